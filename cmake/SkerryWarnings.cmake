@@ -1,0 +1,12 @@
+# Every target of ours links skerry_options: warnings, sanitizers and the include root.
+add_library(skerry_options INTERFACE)
+target_include_directories(skerry_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_options(skerry_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 warns about coroutine frames and std::function copies that are fine.
+  target_compile_options(skerry_options INTERFACE -Wno-maybe-uninitialized -Wno-mismatched-new-delete)
+endif()
+if(SKERRY_SANITIZE)
+  target_compile_options(skerry_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(skerry_options INTERFACE -fsanitize=address,undefined)
+endif()

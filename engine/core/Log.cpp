@@ -1,0 +1,43 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <set>
+
+namespace engine {
+
+namespace {
+LogCapture* activeCapture = nullptr;
+bool quiet = false;
+
+const char* Prefix(LogLevel _level) {
+    switch (_level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "log";
+}
+}  // namespace
+
+void Log::Write(LogLevel _level, std::string_view _message) {
+    if (activeCapture) {
+        activeCapture->text.append(Prefix(_level)).append(": ").append(_message).append("\n");
+        return;
+    }
+    if (quiet && _level == LogLevel::Info) return;
+    std::fprintf(stderr, "skerry %s: %.*s\n", Prefix(_level), static_cast<int>(_message.size()), _message.data());
+}
+
+void Log::WarningOnce(std::string_view _key, std::string_view _message) {
+    static std::set<std::string, std::less<>> seen;
+    if (seen.contains(_key)) return;
+    seen.emplace(_key);
+    Write(LogLevel::Warning, _message);
+}
+
+void Log::SetQuiet(bool _quiet) { quiet = _quiet; }
+
+LogCapture::LogCapture() : previous(activeCapture) { activeCapture = this; }
+LogCapture::~LogCapture() { activeCapture = previous; }
+
+}  // namespace engine
