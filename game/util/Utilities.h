@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Assert.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Renderer;
+}
+
+namespace game {
+
+// Every value of an enumeration in declaration order; each enumeration the game iterates
+// specialises it next to its declaration.
+template <class T>
+struct EnumValues;
+
+// Small helpers the whole game leans on: weighted choice, enumeration helpers, count formatting
+// and hiding the game's rendering while an advert covers the screen.
+class Utilities {
+public:
+    // Walks the weights in their order and returns the first key whose running sum reaches
+    // total × r for a uniform r in [0, 1]. An empty mapping gives T{}.
+    template <class Mapping>
+    static auto GetWeightedRandomItem(const Mapping& _mapping) -> std::remove_cvref_t<decltype(_mapping.begin()->first)> {
+        using T = std::remove_cvref_t<decltype(_mapping.begin()->first)>;
+        if (_mapping.begin() == _mapping.end()) return T{};
+        double total = 0.0;
+        for (const auto& [key, weight] : _mapping) total += weight;
+        const double target = total * engine::Random::Value();
+        double sum = 0.0;
+        for (const auto& [key, weight] : _mapping) {
+            sum += weight;
+            if (target <= sum) return key;
+        }
+        throw engine::OutOfRangeError("GetWeightedRandomItem: no entry reached the drawn weight");
+    }
+
+    template <class T>
+    static T RandomElement(const std::vector<T>& _items) {
+        if (_items.empty()) return T{};
+        return _items[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(_items.size())))];
+    }
+
+    static bool FiftyFifty() { return engine::Random::Value() <= 0.5f; }
+
+    template <class T>
+    static constexpr const auto& GetValues() {
+        return EnumValues<T>::values;
+    }
+    template <class T>
+    static int GetIndex(T _value) {
+        const auto& values = GetValues<T>();
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (values[i] == _value) return static_cast<int>(i);
+        return -1;
+    }
+    template <class T>
+    static T GetEnum(int _index) {
+        const auto& values = GetValues<T>();
+        if (_index < 0 || static_cast<std::size_t>(_index) >= values.size())
+            throw engine::OutOfRangeError("GetEnum: index " + std::to_string(_index) + " is outside the enumeration");
+        return values[static_cast<std::size_t>(_index)];
+    }
+
+    // The count's decimal digits left-padded with 0 to _textLength; "x" in front with _addX.
+    // A longer count is not cut.
+    static std::string FormatTextForCount(std::uint32_t _count, int _textLength, bool _addX);
+
+    // The address followed by "?p=" and two random integers in [1000000, 8000000).
+    static std::string URLAntiCacheRandomizer(const std::string& _address);
+
+    // Switches off every renderer present (world sprites, texts and canvases) and sets WatchingAd.
+    static void DisableRenderingForAds();
+    // Switches back on those of them that still exist, forgets them and clears WatchingAd.
+    static void EnableRenderingForAds();
+
+    static inline bool WatchingAd = false;
+
+private:
+    static inline std::vector<engine::Ref<engine::Renderer>> AllRects;
+};
+
+}  // namespace game
