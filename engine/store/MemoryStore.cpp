@@ -1,0 +1,42 @@
+#include "engine/store/MemoryStore.h"
+
+namespace engine {
+
+void MemoryStore::SetInt(std::string_view _key, std::int64_t _value) { Set(_key, _value); }
+
+std::int64_t MemoryStore::GetInt(std::string_view _key, std::int64_t _default) const {
+    const StoreValue* value = Find(_key);
+    const auto* number = value ? std::get_if<std::int64_t>(value) : nullptr;
+    return number ? *number : _default;
+}
+
+void MemoryStore::SetString(std::string_view _key, std::string_view _value) { Set(_key, std::string(_value)); }
+
+std::string MemoryStore::GetString(std::string_view _key, std::string_view _default) const {
+    const StoreValue* value = Find(_key);
+    const auto* text = value ? std::get_if<std::string>(value) : nullptr;
+    return text ? *text : std::string(_default);
+}
+
+bool MemoryStore::HasKey(std::string_view _key) const { return Find(_key) != nullptr; }
+
+void MemoryStore::DeleteKey(std::string_view _key) {
+    if (auto it = entries.find(_key); it != entries.end()) entries.erase(it);
+}
+
+void MemoryStore::DeleteAll() { entries.clear(); }
+
+const StoreValue* MemoryStore::Find(std::string_view _key) const {
+    auto it = entries.find(_key);
+    return it == entries.end() ? nullptr : &it->second;
+}
+
+void MemoryStore::Set(std::string_view _key, StoreValue _value) {
+    if (auto it = entries.find(_key); it != entries.end()) {
+        it->second = std::move(_value);
+        return;
+    }
+    entries.emplace(std::string(_key), std::move(_value));
+}
+
+}  // namespace engine

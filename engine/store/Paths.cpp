@@ -1,0 +1,76 @@
+#include "engine/store/Paths.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string_view>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+#ifndef SKERRY_SOURCE_CONTENT_DIR
+#error "SKERRY_SOURCE_CONTENT_DIR must name the source tree's content folder"
+#endif
+
+namespace engine {
+
+namespace {
+
+std::string_view Environment(const char* _name) {
+    const char* value = std::getenv(_name);
+    return value ? value : "";
+}
+
+std::filesystem::path HomeDirectory() {
+    if (const std::string_view home = Environment("HOME"); !home.empty()) return home;
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
+    return {};
+}
+
+bool IsDirectory(const std::filesystem::path& _path) {
+    std::error_code error;
+    return std::filesystem::is_directory(_path, error);
+}
+
+// A build folder may hold a directory called content/ of its own, so a candidate only counts when
+// it carries the data: the English text table, which every build ships.
+bool HoldsContent(const std::filesystem::path& _candidate) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(_candidate / "text" / "en.json", error);
+}
+
+}  // namespace
+
+std::filesystem::path Paths::DataDirectory() {
+    if (dataOverride) return *dataOverride;
+    // The XDG rule: a relative value is invalid and is ignored.
+    if (const std::filesystem::path xdg(Environment("XDG_DATA_HOME")); xdg.is_absolute()) return xdg / "skerry";
+    const std::filesystem::path home = HomeDirectory();
+    if (home.empty()) {
+        Log::WarningOnce("no-home-directory", "no home directory known: saves go to ./.local/share/skerry");
+    }
+    return home / ".local" / "share" / "skerry";
+}
+
+void Paths::SetDataDirectoryOverride(std::optional<std::filesystem::path> _directory) { dataOverride = std::move(_directory); }
+
+std::filesystem::path Paths::ContentDirectory() {
+    if (const std::filesystem::path fromEnvironment(Environment("SKERRY_CONTENT_DIR")); !fromEnvironment.empty()) {
+        if (IsDirectory(fromEnvironment)) return fromEnvironment;
+        Log::WarningOnce("content-dir-env", fmt::format("SKERRY_CONTENT_DIR={} is not a folder; looking elsewhere",
+                                                        fromEnvironment.string()));
+    }
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path folder = executable.parent_path();
+        for (const std::filesystem::path& candidate : {folder / "content", folder / ".." / "content", folder / ".." / ".." / "content"})
+            if (HoldsContent(candidate)) return candidate.lexically_normal();
+    }
+    const std::filesystem::path built(SKERRY_SOURCE_CONTENT_DIR);
+    if (!IsDirectory(built)) Log::WarningOnce("content-dir-missing", fmt::format("no content folder found (last tried {})", built.string()));
+    return built;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+
+// Where the game keeps its saves and where it finds its data files.
+class Paths {
+public:
+    // The folder for saves: the override when one is set (--data-dir), else $XDG_DATA_HOME/skerry
+    // when that is an absolute path, else ~/.local/share/skerry. Computed only; not created here.
+    static std::filesystem::path DataDirectory();
+    static void SetDataDirectoryOverride(std::optional<std::filesystem::path> _directory);
+
+    // The content/ folder with the data files: $SKERRY_CONTENT_DIR when it names a folder, else the
+    // first of <exe>/content, <exe>/../content, <exe>/../../content that holds the English text
+    // table, else the source tree's content/ this program was built from.
+    static std::filesystem::path ContentDirectory();
+
+private:
+    static inline std::optional<std::filesystem::path> dataOverride;
+};
+
+}  // namespace engine

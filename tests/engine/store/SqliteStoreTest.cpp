@@ -1,0 +1,273 @@
+#include "engine/store/SqliteStore.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "tests/support/TempDirectory.h"
+
+using engine::SqliteStore;
+using testing_support::TempDirectory;
+
+namespace {
+
+std::size_t CountOf(const std::string& _text, std::string_view _needle) {
+    std::size_t count = 0;
+    for (std::size_t at = _text.find(_needle); at != std::string::npos; at = _text.find(_needle, at + 1)) ++count;
+    return count;
+}
+
+TEST(SqliteStore, OnlyFlushedChangesReachTheFile) {
+    TempDirectory folder;
+    const auto file = folder / "store.db";
+    auto writer = SqliteStore::Open(file);
+    ASSERT_NE(writer, nullptr);
+    writer->SetString("saved", "yes");
+    writer->SetInt("count", 1);
+    ASSERT_TRUE(writer->Flush());
+
+    writer->SetString("pending", "not yet");
+    writer->DeleteKey("saved");
+    writer->SetInt("count", 2);
+    EXPECT_TRUE(writer->HasPendingChanges());
+    {
+        // What a crash at this moment would leave behind.
+        auto before = SqliteStore::Open(file);
+        ASSERT_NE(before, nullptr);
+        EXPECT_EQ(before->GetString("saved"), "yes");
+        EXPECT_EQ(before->GetInt("count"), 1);
+        EXPECT_FALSE(before->HasKey("pending"));
+    }
+    ASSERT_TRUE(writer->Flush());
+    EXPECT_FALSE(writer->HasPendingChanges());
+    auto after = SqliteStore::Open(file);
+    ASSERT_NE(after, nullptr);
+    EXPECT_FALSE(after->HasKey("saved"));
+    EXPECT_EQ(after->GetInt("count"), 2);
+    EXPECT_EQ(after->GetString("pending"), "not yet");
+}
+
+TEST(SqliteStore, DeleteAllReachesTheFileOnlyAtTheNextFlush) {
+    TempDirectory folder;
+    const auto file = folder / "store.db";
+    auto writer = SqliteStore::Open(file);
+    ASSERT_NE(writer, nullptr);
+    writer->SetInt("a", 1);
+    writer->SetString("b", "two");
+    ASSERT_TRUE(writer->Flush());
+    writer->DeleteAll();
+    writer->SetInt("c", 3);
+    EXPECT_FALSE(writer->HasKey("a"));
+    {
+        auto before = SqliteStore::Open(file);
+        ASSERT_NE(before, nullptr);
+        EXPECT_EQ(before->GetInt("a"), 1);
+        EXPECT_EQ(before->GetString("b"), "two");
+        EXPECT_FALSE(before->HasKey("c"));
+    }
+    ASSERT_TRUE(writer->Flush());
+    auto after = SqliteStore::Open(file);
+    ASSERT_NE(after, nullptr);
+    EXPECT_FALSE(after->HasKey("a"));
+    EXPECT_FALSE(after->HasKey("b"));
+    EXPECT_EQ(after->GetInt("c"), 3);
+}
+
+TEST(SqliteStore, ClosingFlushesWhatIsPendingAndCreatesMissingFolders) {
+    TempDirectory folder;
+    const auto file = folder / "data" / "skerry" / "store.db";
+    {
+        auto store = SqliteStore::Open(file);
+        ASSERT_NE(store, nullptr);
+        store->SetString("agreement", "seen");
+    }
+    auto reopened = SqliteStore::Open(file);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetString("agreement"), "seen");
+}
+
+TEST(SqliteStore, FailedFlushSaysSoAndKeepsTheChangesForTheNextOne) {
+    TempDirectory folder;
+    const auto file = folder / "store.db";
+    auto store = SqliteStore::Open(file, std::chrono::milliseconds(0));
+    ASSERT_NE(store, nullptr);
+    store->SetInt("gold", 120);
+
+    // Another process holds the write lock.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        engine::LogCapture log;
+        EXPECT_FALSE(store->Flush());
+        EXPECT_TRUE(log.Contains("could not flush"));
+    }
+    EXPECT_TRUE(store->HasPendingChanges());
+    EXPECT_EQ(store->GetInt("gold"), 120);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(store->Flush());
+    store.reset();
+    auto reopened = SqliteStore::Open(file);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetInt("gold"), 120);
+}
+
+// A store with enough entries to fill several pages, closed so that everything sits in the file.
+std::string ValidStoreBytes(const TempDirectory& _folder) {
+    {
+        auto store = SqliteStore::Open(_folder / "valid.db");
+        for (int i = 0; i < 200; ++i) store->SetString(fmt::format("vk_chunk_{}", i), std::string(100, 'A' + i % 26));
+    }
+    return _folder.Read("valid.db");
+}
+
+std::string ForeignDatabaseBytes(const TempDirectory& _folder) {
+    sqlite3* db = nullptr;
+    sqlite3_open((_folder / "foreign.db").c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE entries (id INTEGER PRIMARY KEY, name TEXT); INSERT INTO entries VALUES (1, 'x')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return _folder.Read("foreign.db");
+}
+
+TEST(SqliteStore, FileThatIsNotAStoreIsMovedAsideAndANewStoreStarts) {
+    TempDirectory folder;
+    std::string damaged = ValidStoreBytes(folder);
+    ASSERT_GT(damaged.size(), 3u * 4096);
+    for (std::size_t i = 4096; i < damaged.size(); ++i) damaged[i] = static_cast<char>(0xA5 ^ (i * 31));
+    std::string headerOnly = ValidStoreBytes(folder).substr(0, 100);
+
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"text", std::string(5000, 'x') + "\nnot a database at all\n"},
+        {"damaged pages", damaged},
+        {"header without pages", headerOnly},
+        {"another program's database", ForeignDatabaseBytes(folder)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDirectory place;
+        place.Write("store.db", c.bytes);
+        engine::LogCapture log;
+        auto store = SqliteStore::Open(place / "store.db");
+        ASSERT_NE(store, nullptr) << log.Text();
+        EXPECT_EQ(CountOf(log.Text(), "moved it to"), 1u) << log.Text();
+        EXPECT_TRUE(place.Read("store.db.corrupt") == c.bytes) << "the moved file differs from the original";
+        EXPECT_FALSE(store->HasKey("vk_chunk_0"));
+
+        store->SetInt("fresh", 1);
+        ASSERT_TRUE(store->Flush());
+        store.reset();
+        auto reopened = SqliteStore::Open(place / "store.db");
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(reopened->GetInt("fresh"), 1);
+    }
+}
+
+TEST(SqliteStore, MovingAsideNeverOverwritesAnEarlierCopy) {
+    TempDirectory folder;
+    for (const char* junk : {"first junk", "second junk", "third junk"}) {
+        folder.Write("store.db", std::string(2000, '#') + junk);
+        engine::LogCapture quiet;
+        ASSERT_NE(SqliteStore::Open(folder / "store.db"), nullptr);
+    }
+    EXPECT_EQ(folder.Read("store.db.corrupt"), std::string(2000, '#') + "first junk");
+    EXPECT_EQ(folder.Read("store.db.corrupt.1"), std::string(2000, '#') + "second junk");
+    EXPECT_EQ(folder.Read("store.db.corrupt.2"), std::string(2000, '#') + "third junk");
+}
+
+TEST(SqliteStore, UnusablePlaceGivesNoStoreAndTouchesNothing) {
+    TempDirectory folder;
+    folder.Write("blocker", "a file where a folder should be");
+    std::filesystem::create_directory(folder / "folder.db");
+    for (const char* relative : {"blocker/store.db", "folder.db"}) {
+        SCOPED_TRACE(relative);
+        engine::LogCapture log;
+        EXPECT_EQ(SqliteStore::Open(folder / relative), nullptr);
+        EXPECT_TRUE(log.Contains("cannot")) << log.Text();
+        EXPECT_FALSE(log.Contains("moved it to"));
+    }
+    EXPECT_EQ(folder.Read("blocker"), "a file where a folder should be");
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "folder.db"));
+}
+
+// Every batch replaces the whole store; batches differ in size, so a mix of two never looks whole.
+int EntriesIn(std::int64_t _batch) { return 120 + static_cast<int>(_batch % 7) * 15; }
+constexpr int MostEntries = 120 + 6 * 15;
+
+std::string EntryValue(std::int64_t _batch, int _index) { return fmt::format("{}:{}:{}", _batch, _index, std::string(200, 'p')); }
+
+[[noreturn]] void WriteBatchesUntilKilled(const std::filesystem::path& _file, int _readyPipe) {
+    auto store = SqliteStore::Open(_file);
+    if (!store) _exit(3);
+    bool told = false;
+    for (std::int64_t batch = store->GetInt("batch") + 1;; ++batch) {
+        store->DeleteAll();
+        for (int i = 0; i < EntriesIn(batch); ++i) store->SetString(fmt::format("entry{}", i), EntryValue(batch, i));
+        store->SetInt("batch", batch);
+        if (!store->Flush()) _exit(4);
+        if (!told) {
+            const char ready = 1;
+            if (write(_readyPipe, &ready, 1) != 1) _exit(5);
+            told = true;
+        }
+    }
+}
+
+TEST(SqliteStore, KillingTheProcessMidFlushLeavesExactlyOneWholeBatch) {
+    TempDirectory folder;
+    const auto file = folder / "store.db";
+    engine::RandomStream random(20240601);
+    std::int64_t lastBatch = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            WriteBatchesUntilKilled(file, ready[1]);
+        }
+        close(ready[1]);
+        // Once the child has flushed a batch, let it run on for a random moment, then kill it.
+        pollfd wait{ready[0], POLLIN, 0};
+        const bool childFlushed = poll(&wait, 1, 5000) == 1;
+        if (childFlushed) usleep(static_cast<useconds_t>(random.Range(0, 8000)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(ready[0]);
+        ASSERT_TRUE(childFlushed);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with code " << WEXITSTATUS(status);
+
+        auto store = SqliteStore::Open(file);
+        ASSERT_NE(store, nullptr);
+        const std::int64_t batch = store->GetInt("batch");
+        ASSERT_GT(batch, lastBatch) << "a flush that had completed was lost";
+        for (int i = 0; i < MostEntries; ++i) {
+            const std::string key = fmt::format("entry{}", i);
+            if (i < EntriesIn(batch))
+                ASSERT_EQ(store->GetString(key), EntryValue(batch, i)) << key;
+            else
+                ASSERT_FALSE(store->HasKey(key)) << key << " is left from another batch";
+        }
+        lastBatch = batch;
+    }
+}
+
+}  // namespace
