@@ -25,6 +25,8 @@ void Component::SetEnabled(bool _enabled) {
     }
 }
 
+bool Component::IsDestroyPending() const { return destroyPending || (owner && owner->IsDestroyPending()); }
+
 bool Component::IsActiveAndEnabled() const { return enabled && owner && owner->ActiveInHierarchy(); }
 
 RoutineHandle Component::StartRoutine(Routine _routine) {

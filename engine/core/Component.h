@@ -27,6 +27,8 @@ public:
     void SetEnabled(bool _enabled);
     bool IsActiveAndEnabled() const;
     bool HasStarted() const { return started; }
+    // Destroy was asked for this component (or its object); it goes at the end of the frame.
+    bool IsDestroyPending() const;
 
     // Starts a routine owned by this component: it runs at once up to its first wait and dies with
     // the component or when the component's object is deactivated.
