@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -28,6 +30,9 @@ public:
     virtual RenderSpace Space() const { return RenderSpace::World; }
     // Appends what this renderer shows this frame.
     virtual void Draw(DrawList& _list, const Camera2D& _camera) const = 0;
+    // The world rectangle a World-space renderer covers now, so the frame renderer can skip it when
+    // it lies off screen; none when unknown, and the renderer is always drawn.
+    virtual std::optional<Rect> WorldBounds() const { return std::nullopt; }
 };
 
 }  // namespace engine
