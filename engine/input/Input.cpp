@@ -4,6 +4,8 @@
 #include <utility>
 #include <variant>
 
+#include "engine/time/Time.h"
+
 namespace engine {
 
 namespace {
@@ -29,6 +31,8 @@ struct InputState {
     std::vector<PointerEvent> pointers;
     std::vector<int> heldPointers;
     Vec2 lastPointer;
+    std::uint64_t frame = 0;
+    bool begun = false;
 };
 
 InputState& State() {
@@ -68,6 +72,9 @@ Event<bool>& Input::ApplicationFocus() {
 
 void Input::BeginFrame() {
     InputState& s = State();
+    if (s.begun && s.frame == Time::FrameCount()) return;
+    s.begun = true;
+    s.frame = Time::FrameCount();
     s.pressed.fill(false);
     s.released.fill(false);
     s.pointers.clear();

@@ -54,7 +54,8 @@ public:
     static Event<bool>& ApplicationPause();
     static Event<bool>& ApplicationFocus();
 
-    // Moves the queued host events into the current frame's state (called once per frame).
+    // Moves the queued host events into the current frame's state. Runs once per frame: a second
+    // call in the same frame does nothing, so presses are never wiped before the game sees them.
     static void BeginFrame();
     // Forgets all state and queued events (a new world, a test).
     static void Reset();
