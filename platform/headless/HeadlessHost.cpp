@@ -1,0 +1,46 @@
+#include "platform/headless/HeadlessHost.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+#include "platform/sdl/SoftwareCanvas.h"
+
+namespace platform {
+
+int HeadlessHost::Run(engine::World& _world, const FrameBuilder& _buildFrame) {
+    std::unique_ptr<SoftwareCanvas> canvas;
+    if (!settings.screenshot.empty()) {
+        // Made before the run so a screenshot that cannot be taken fails at once, not minutes later.
+        if (!settings.fonts) {
+            engine::Log::Error("cannot take a screenshot without the fonts");
+            return 1;
+        }
+        std::string error;
+        canvas = SoftwareCanvas::Create(settings.width, settings.height, settings.fonts, error);
+        if (!canvas) {
+            engine::Log::Error("{}", error);
+            return 1;
+        }
+    }
+
+    engine::Screen::SetSize(settings.width, settings.height);
+    for (int frame = 0; frame < settings.frames; ++frame) {
+        _world.Step(FrameSeconds);
+    }
+    if (!canvas) return 0;
+
+    engine::DrawList list;
+    list.Clear(settings.width, settings.height, engine::Color::Black());
+    _buildFrame(_world, list);
+    canvas->Draw(list);
+    std::string error;
+    if (!canvas->SavePng(settings.screenshot, error)) {
+        engine::Log::Error("{}", error);
+        return 1;
+    }
+    engine::Log::Info("wrote the last frame to {}", settings.screenshot);
+    return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/sdl/FrameBuilder.h"
+#include "platform/sdl/SdlFonts.h"
+
+namespace platform {
+
+struct HeadlessSettings {
+    int frames = 120;
+    // The screen the game lays itself out for (no window is opened).
+    int width = 1280;
+    int height = 720;
+    // When set, the last frame is drawn offscreen and written here as a PNG.
+    std::string screenshot;
+    // Needed for a screenshot; without them text is laid out with the engine's estimate.
+    std::shared_ptr<SdlFonts> fonts;
+};
+
+// Runs the game with no window and no video subsystem: a fixed number of frames stepped with a
+// fixed delta of 1/60 s, so every run with the same seed is the same; optionally writes the last
+// frame as a PNG drawn by the same drawer as the window, on a software surface. Input pushed
+// between runs is taken in by the world's PointerRouter, as in a window.
+class HeadlessHost {
+public:
+    explicit HeadlessHost(HeadlessSettings _settings) : settings(std::move(_settings)) {}
+
+    // Returns the process exit code: 0, or 1 (with one error line) when the screenshot was asked
+    // for and could not be made or written.
+    int Run(engine::World& _world, const FrameBuilder& _buildFrame);
+
+    static constexpr double FrameSeconds = 1.0 / 60.0;
+
+private:
+    HeadlessSettings settings;
+};
+
+}  // namespace platform

@@ -1,0 +1,115 @@
+#include "platform/sdl/SdlWindowHost.h"
+
+#include "engine/core/Assert.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+#include "platform/sdl/SdlDrawer.h"
+#include "platform/sdl/SdlEventMapper.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace platform {
+
+namespace {
+constexpr Uint32 Subsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
+
+// Holds the video and controller subsystems for as long as the window is open.
+struct SubsystemLease {
+    bool ok = SDL_InitSubSystem(Subsystems) == 0;
+    ~SubsystemLease() {
+        if (ok) SDL_QuitSubSystem(Subsystems);
+    }
+};
+
+RendererPtr MakeRenderer(SDL_Window* _window) {
+    RendererPtr renderer(SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (renderer) return renderer;
+    engine::Log::Warning("no accelerated renderer ({}); drawing in software", SDL_GetError());
+    return RendererPtr(SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE));
+}
+
+void UpdateViewport(SDL_Window* _window, SDL_Renderer* _renderer, SdlEventMapper& _mapper) {
+    int windowWidth = 0, windowHeight = 0, pixelWidth = 0, pixelHeight = 0;
+    SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+    if (SDL_GetRendererOutputSize(_renderer, &pixelWidth, &pixelHeight) != 0) {
+        pixelWidth = windowWidth;
+        pixelHeight = windowHeight;
+    }
+    _mapper.SetViewport(windowWidth, windowHeight, pixelWidth, pixelHeight);
+    engine::Screen::SetSize(pixelWidth, pixelHeight);
+}
+
+void ToggleFullscreen(SDL_Window* _window) {
+    const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        engine::Log::Warning("cannot switch full screen: {}", SDL_GetError());
+}
+}  // namespace
+
+int SdlWindowHost::Run(engine::World& _world, const FrameBuilder& _buildFrame) {
+    SK_ASSERT(settings.fonts != nullptr, "the window host needs the fonts to draw text");
+    // Phones send their back key as a key press instead of closing the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const SubsystemLease lease;
+    if (!lease.ok) {
+        engine::Log::Error("cannot start SDL video: {} (use --headless where there is no display)", SDL_GetError());
+        return 1;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const WindowPtr window(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                            settings.width, settings.height, flags));
+    if (!window) {
+        engine::Log::Error("cannot open a window: {} (use --headless where there is no display)", SDL_GetError());
+        return 1;
+    }
+    const RendererPtr renderer = MakeRenderer(window.get());
+    if (!renderer) {
+        engine::Log::Error("cannot make a renderer: {}", SDL_GetError());
+        return 1;
+    }
+    SdlDrawer drawer(renderer.get(), settings.fonts);
+    SdlEventMapper mapper;
+    engine::DrawList list;
+
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 previousFrame = 0;
+    for (;;) {
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        UpdateViewport(window.get(), renderer.get(), mapper);
+        bool quit = false;
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            switch (mapper.Handle(event)) {
+                case SdlEventMapper::HostRequest::Quit: quit = true; break;
+                case SdlEventMapper::HostRequest::ToggleFullscreen: ToggleFullscreen(window.get()); break;
+                case SdlEventMapper::HostRequest::None: break;
+            }
+        }
+        if (quit) break;
+        UpdateViewport(window.get(), renderer.get(), mapper);
+
+        const double delta =
+            previousFrame == 0 ? FrameSeconds : static_cast<double>(frameStart - previousFrame) / ticksPerSecond;
+        previousFrame = frameStart;
+        _world.Step(delta);
+
+        // Nothing is drawn while the app is in the background: mobile systems forbid it, and no one
+        // would see it on a desktop.
+        if (!mapper.InBackground()) {
+            list.Clear(engine::Screen::Width(), engine::Screen::Height(), engine::Color::Black());
+            _buildFrame(_world, list);
+            drawer.Draw(list);
+            SDL_RenderPresent(renderer.get());
+        }
+
+        // The game targets 60 frames a second: faster displays, and renderers whose vsync does not
+        // wait (software ones report it anyway), would otherwise spin.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
+        if (spent < FrameSeconds) SDL_Delay(static_cast<Uint32>((FrameSeconds - spent) * 1000.0));
+    }
+    return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#include "platform/sdl/SoftwareCanvas.h"
+
+#include <SDL_image.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace platform {
+
+std::unique_ptr<SoftwareCanvas> SoftwareCanvas::Create(int _width, int _height, std::shared_ptr<SdlFonts> _fonts,
+                                                       std::string& _error) {
+    std::unique_ptr<SoftwareCanvas> canvas(new SoftwareCanvas());
+    canvas->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!canvas->surface) {
+        _error = std::string("cannot make a ") + std::to_string(_width) + "x" + std::to_string(_height) +
+                 " picture: " + SDL_GetError();
+        return nullptr;
+    }
+    canvas->renderer.reset(SDL_CreateSoftwareRenderer(canvas->surface.get()));
+    if (!canvas->renderer) {
+        _error = std::string("cannot make a software renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    canvas->drawer = std::make_unique<SdlDrawer>(canvas->renderer.get(), std::move(_fonts));
+    return canvas;
+}
+
+engine::Color SoftwareCanvas::ReadPixel(int _x, int _y) {
+    SDL_RenderFlush(renderer.get());
+    if (_x < 0 || _y < 0 || _x >= surface->w || _y >= surface->h) return engine::Color::Clear();
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(_y) * surface->pitch;
+    const Uint8* p = row + static_cast<std::ptrdiff_t>(_x) * 4;
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+bool SoftwareCanvas::SavePng(const std::string& _path, std::string& _error) {
+    SDL_RenderFlush(renderer.get());
+    const std::string temporary = _path + ".partial";
+    if (IMG_SavePNG(surface.get(), temporary.c_str()) != 0) {
+        _error = "cannot write '" + _path + "': " + IMG_GetError();
+        std::remove(temporary.c_str());
+        return false;
+    }
+    if (std::rename(temporary.c_str(), _path.c_str()) != 0) {
+        _error = "cannot move the picture into place at '" + _path + "': " + std::strerror(errno);
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "platform/sdl/SdlDrawer.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace platform {
+
+// An RGBA picture in memory with a software renderer and a drawer on it: frames drawn with no
+// window, no video subsystem and no display (screenshots, tests).
+class SoftwareCanvas {
+public:
+    // Null (and a message in _error) when the surface or renderer cannot be made.
+    static std::unique_ptr<SoftwareCanvas> Create(int _width, int _height, std::shared_ptr<SdlFonts> _fonts,
+                                                  std::string& _error);
+
+    void Draw(const engine::DrawList& _list) { drawer->Draw(_list); }
+    // The pixel as drawn, after the renderer has finished its queued work.
+    engine::Color ReadPixel(int _x, int _y);
+    // Writes a PNG next to the target and renames it over the target, so a failed write never
+    // leaves a torn file; false (and a message in _error) on failure.
+    bool SavePng(const std::string& _path, std::string& _error);
+
+    int Width() const { return surface->w; }
+    int Height() const { return surface->h; }
+    SdlDrawer& Drawer() { return *drawer; }
+
+private:
+    SoftwareCanvas() = default;
+
+    // Declared in this order so the drawer goes first, then the renderer, then the surface.
+    SurfacePtr surface;
+    RendererPtr renderer;
+    std::unique_ptr<SdlDrawer> drawer;
+};
+
+}  // namespace platform

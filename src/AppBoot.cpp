@@ -1,0 +1,151 @@
+#include "src/AppBoot.h"
+
+#include <cstdio>
+#include <memory>
+#include <random>
+
+#include "content/Content.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Network.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/l10n/Localization.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/store/Paths.h"
+#include "engine/store/SqliteStore.h"
+#include "platform/headless/HeadlessHost.h"
+#include "platform/sdl/OpenAlBackend.h"
+#include "platform/sdl/SdlWindowHost.h"
+
+namespace app {
+
+namespace {
+
+void SeedRandom(const AppOptions& _options) {
+    std::uint64_t seed = 0;
+    if (_options.seed) {
+        seed = *_options.seed;
+    } else {
+        std::random_device device;
+        seed = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+        engine::Log::Info("random seed {} (replay with --seed {})", seed, seed);
+    }
+    engine::Random::Seed(seed);
+}
+
+// Headless runs never touch the network unless told to, so CI and bots behave the same everywhere.
+void InstallNetwork(const AppOptions& _options) {
+    switch (_options.network) {
+        case NetworkMode::Offline: engine::Network::Install(std::make_unique<engine::FixedNetwork>(false)); break;
+        case NetworkMode::Online: engine::Network::Install(std::make_unique<engine::FixedNetwork>(true)); break;
+        case NetworkMode::Auto:
+            if (_options.headless) engine::Network::Install(std::make_unique<engine::FixedNetwork>(false));
+            else engine::Network::Install(std::make_unique<engine::TcpNetwork>());
+            break;
+    }
+}
+
+// Where the sound comes from: a window plays through OpenAL when the machine has a device; headless
+// runs, and machines without one, get the silent mixer, which still keeps the game's timing.
+void InstallAudioBackend(bool _headless) {
+    if (_headless) {
+        engine::Audio::InstallBackend(nullptr);
+        return;
+    }
+    platform::InstallOpenAlBackend();
+}
+
+// The fonts are opened before any scene is built, so the first layout already measures real text.
+// A window cannot do without them; a headless run only needs them for its screenshot.
+bool OpenFonts(const AppOptions& _options, std::shared_ptr<platform::SdlFonts>& _fonts) {
+    std::string error;
+    _fonts = platform::SdlFonts::Open(platform::FontFiles{}, error);
+    if (_fonts) {
+        platform::SdlFonts::InstallTextMeasure(_fonts);
+        return true;
+    }
+    if (_options.headless && _options.screenshot.empty()) {
+        engine::Log::Warning("{}; text is laid out with estimated sizes", error);
+        return true;
+    }
+    engine::Log::Error("{}", error);
+    return false;
+}
+
+// The save store in the data directory; when that cannot be used, a memory store keeps the game
+// playable and says that nothing will be kept.
+std::unique_ptr<engine::KeyValueStore> OpenStore() {
+    const std::filesystem::path file = engine::Paths::DataDirectory() / engine::SqliteStore::FileName;
+    if (auto store = engine::SqliteStore::Open(file)) return store;
+    engine::Log::Error("progress will not be kept: the store at {} cannot be used", file.string());
+    return std::make_unique<engine::MemoryStore>();
+}
+
+void LoadTexts() {
+    const std::filesystem::path folder = engine::Paths::ContentDirectory() / "text";
+    if (engine::Localization::Current().LoadDirectory(folder) == 0)
+        engine::Log::Error("no text tables in {}: texts show their keys", folder.string());
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& _options) {
+    engine::Log::SetQuiet(_options.headless);
+    SeedRandom(_options);
+    if (!_options.dataDir.empty()) engine::Paths::SetDataDirectoryOverride(std::filesystem::path(_options.dataDir));
+    InstallNetwork(_options);
+    std::shared_ptr<platform::SdlFonts> fonts;
+    if (!OpenFonts(_options, fonts)) return 1;
+    InstallAudioBackend(_options.headless);
+    const std::unique_ptr<engine::KeyValueStore> store = OpenStore();
+    const engine::ScopedCurrentStore currentStore(*store);
+    LoadTexts();
+
+    // The first scene lays itself out for the asked size; a window host corrects it on its first
+    // frame if the system gave the window another one.
+    const WindowSize size = _options.WindowOrDefault();
+    engine::Screen::SetSize(size.width, size.height);
+    engine::Input::Reset();
+    engine::World world;
+    // Takes each frame's input in and routes pointers to UI first, then to colliders.
+    world.System<engine::PointerRouter>();
+    content::RegisterAll();
+    if (!engine::SceneManager::LoadSceneNow(content::FirstSceneName())) return 1;
+
+    if (_options.headless) {
+        platform::HeadlessSettings settings;
+        settings.frames = _options.HeadlessFrames();
+        settings.width = size.width;
+        settings.height = size.height;
+        settings.screenshot = _options.screenshot;
+        settings.fonts = fonts;
+        return platform::HeadlessHost(std::move(settings)).Run(world, engine::FrameRenderer::Build);
+    }
+    platform::WindowSettings settings;
+    settings.width = size.width;
+    settings.height = size.height;
+    settings.fullscreen = _options.fullscreen;
+    settings.fonts = fonts;
+    return platform::SdlWindowHost(std::move(settings)).Run(world, engine::FrameRenderer::Build);
+}
+
+int AppMain(std::span<const std::string_view> _arguments) {
+    const AppOptionsParse parsed = ParseAppOptions(_arguments);
+    if (!parsed.Ok()) {
+        std::fprintf(stderr, "skerry: %s\n", parsed.error.c_str());
+        return BadCommandLineExitCode;
+    }
+    if (parsed.options.help) {
+        std::fputs(AppOptionsHelp().c_str(), stdout);
+        return 0;
+    }
+    return RunApp(parsed.options);
+}
+
+}  // namespace app

@@ -1,0 +1,179 @@
+#include "src/AppOptions.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace app {
+
+namespace {
+
+constexpr int MaximumWindowSide = 16384;
+// Keeps --seconds × 60 inside the frame counter.
+constexpr double MaximumSeconds = 1.0e7;
+
+// The whole text as a number of type T, or nothing.
+template <class T>
+std::optional<T> ParseNumber(std::string_view _text) {
+    T value{};
+    const char* end = _text.data() + _text.size();
+    const auto [stop, error] = std::from_chars(_text.data(), end, value);
+    if (_text.empty() || error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
+
+std::optional<WindowSize> ParseWindowSize(std::string_view _text) {
+    const std::size_t cross = _text.find_first_of("xX");
+    if (cross == std::string_view::npos) return std::nullopt;
+    const auto width = ParseNumber<int>(_text.substr(0, cross));
+    const auto height = ParseNumber<int>(_text.substr(cross + 1));
+    if (!width || !height) return std::nullopt;
+    if (*width < 1 || *height < 1 || *width > MaximumWindowSide || *height > MaximumWindowSide) return std::nullopt;
+    return WindowSize{*width, *height};
+}
+
+std::string Bad(std::string_view _flag, std::string_view _value, std::string_view _expected) {
+    return fmt::format("{} '{}' is not {}", _flag, _value, _expected);
+}
+
+std::string SetNetwork(AppOptions& _options, NetworkMode _mode) {
+    if (_options.network != NetworkMode::Auto && _options.network != _mode)
+        return "--offline and --online cannot be used together";
+    _options.network = _mode;
+    return {};
+}
+
+constexpr AppFlag Flags[] = {
+    {"--headless", "", "run without a window: fixed 1/60 s frames, silent audio, offline unless --online",
+     [](AppOptions& _o, std::string_view) { _o.headless = true; return std::string(); }},
+    {"--frames", "N", "with --headless: run N frames (default 120)",
+     [](AppOptions& _o, std::string_view _v) {
+         const auto n = ParseNumber<int>(_v);
+         if (!n || *n < 1) return Bad("--frames", _v, "a whole number of at least 1");
+         _o.frames = *n;
+         return std::string();
+     }},
+    {"--seconds", "S", "with --headless: run S seconds of frames at 60 a second",
+     [](AppOptions& _o, std::string_view _v) {
+         const auto s = ParseNumber<double>(_v);
+         if (!s || !std::isfinite(*s) || *s <= 0.0 || *s > MaximumSeconds)
+             return Bad("--seconds", _v, "a number of seconds above 0");
+         _o.seconds = *s;
+         return std::string();
+     }},
+    {"--seed", "N", "seed the game's random generator (default: a new seed each run)",
+     [](AppOptions& _o, std::string_view _v) {
+         const auto n = ParseNumber<std::uint64_t>(_v);
+         if (!n) return Bad("--seed", _v, "a whole number from 0 to 18446744073709551615");
+         _o.seed = *n;
+         return std::string();
+     }},
+    {"--screenshot", "FILE", "with --headless: write the last frame to FILE as a PNG",
+     [](AppOptions& _o, std::string_view _v) {
+         if (_v.empty()) return Bad("--screenshot", _v, "a file name");
+         _o.screenshot = std::string(_v);
+         return std::string();
+     }},
+    {"--data-dir", "DIR", "keep saves in DIR (default: $XDG_DATA_HOME/skerry)",
+     [](AppOptions& _o, std::string_view _v) {
+         if (_v.empty()) return Bad("--data-dir", _v, "a folder");
+         _o.dataDir = std::string(_v);
+         return std::string();
+     }},
+    {"--offline", "", "act as if there were no network (no adverts, no downloads)",
+     [](AppOptions& _o, std::string_view) { return SetNetwork(_o, NetworkMode::Offline); }},
+    {"--online", "", "act as if the network were reachable, without checking",
+     [](AppOptions& _o, std::string_view) { return SetNetwork(_o, NetworkMode::Online); }},
+    {"--window", "WxH", "window size, or the screen size of a headless run (default 1280x720)",
+     [](AppOptions& _o, std::string_view _v) {
+         const auto size = ParseWindowSize(_v);
+         if (!size) return Bad("--window", _v, "a size like 1280x720 (each side 1 to 16384)");
+         _o.window = *size;
+         return std::string();
+     }},
+    {"--fullscreen", "", "start in desktop full screen (F11 switches)",
+     [](AppOptions& _o, std::string_view) { _o.fullscreen = true; return std::string(); }},
+    {"--help", "", "print this help and exit",
+     [](AppOptions& _o, std::string_view) { _o.help = true; return std::string(); }},
+};
+
+const AppFlag* FindFlag(std::string_view _name) {
+    for (const AppFlag& flag : Flags)
+        if (flag.name == _name) return &flag;
+    return nullptr;
+}
+
+// Flags that only mean something together with others.
+std::string CheckCombinations(const AppOptions& _o) {
+    if (_o.frames && _o.seconds) return "--frames and --seconds cannot be used together";
+    if (!_o.headless) {
+        if (_o.frames) return "--frames needs --headless";
+        if (_o.seconds) return "--seconds needs --headless";
+        if (!_o.screenshot.empty()) return "--screenshot needs --headless";
+    } else if (_o.fullscreen) {
+        return "--fullscreen needs a window (drop --headless)";
+    }
+    return {};
+}
+
+}  // namespace
+
+int AppOptions::HeadlessFrames() const {
+    if (frames) return *frames;
+    if (seconds) return std::max(1, static_cast<int>(std::lround(*seconds * FramesPerSecond)));
+    return DefaultHeadlessFrames;
+}
+
+std::span<const AppFlag> AppFlags() { return Flags; }
+
+AppOptionsParse ParseAppOptions(std::span<const std::string_view> _arguments) {
+    AppOptionsParse result;
+    for (std::size_t i = 0; i < _arguments.size(); ++i) {
+        const std::string_view argument = _arguments[i];
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        const AppFlag* flag = argument.starts_with("--") ? FindFlag(name) : nullptr;
+        if (!flag) {
+            result.error = argument.starts_with("-") ? fmt::format("unknown option '{}' (see --help)", name)
+                                                     : fmt::format("unexpected argument '{}' (see --help)", argument);
+            return result;
+        }
+        std::string_view value;
+        if (flag->valueName.empty()) {
+            if (equals != std::string_view::npos) {
+                result.error = fmt::format("{} takes no value", flag->name);
+                return result;
+            }
+        } else if (equals != std::string_view::npos) {
+            value = argument.substr(equals + 1);
+        } else if (i + 1 < _arguments.size() && !_arguments[i + 1].starts_with("--")) {
+            value = _arguments[++i];
+        } else {
+            result.error = fmt::format("{} needs a value ({})", flag->name, flag->valueName);
+            return result;
+        }
+        if (std::string error = flag->apply(result.options, value); !error.empty()) {
+            result.error = std::move(error);
+            return result;
+        }
+    }
+    if (!result.options.help) result.error = CheckCombinations(result.options);
+    return result;
+}
+
+std::string AppOptionsHelp() {
+    std::size_t column = 0;
+    const auto label = [](const AppFlag& _flag) {
+        return _flag.valueName.empty() ? std::string(_flag.name) : fmt::format("{} {}", _flag.name, _flag.valueName);
+    };
+    for (const AppFlag& flag : Flags) column = std::max(column, label(flag).size());
+    std::string text =
+        "Usage: skerry [options]\nPlays Skerry in a window, or without one for tests, bots and CI.\n\nOptions:\n";
+    for (const AppFlag& flag : Flags) text += fmt::format("  {:<{}}  {}\n", label(flag), column, flag.help);
+    return text;
+}
+
+}  // namespace app

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+
+enum class NetworkMode { Auto, Offline, Online };
+
+// What the command line asked for.
+struct AppOptions {
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    std::optional<std::uint64_t> seed;
+    std::string screenshot;
+    std::string dataDir;
+    NetworkMode network = NetworkMode::Auto;
+    std::optional<WindowSize> window;
+    bool fullscreen = false;
+    bool help = false;
+
+    static constexpr int DefaultHeadlessFrames = 120;
+    static constexpr WindowSize DefaultWindow{1280, 720};
+    static constexpr int FramesPerSecond = 60;
+
+    // Frames a headless run steps: --frames, else --seconds at 60 frames a second, else 120.
+    int HeadlessFrames() const;
+    WindowSize WindowOrDefault() const { return window.value_or(DefaultWindow); }
+};
+
+// One command-line flag: its name, the name of its value (empty for a switch), its help line, and
+// how it changes the options (returns an error text, empty when the value was good).
+struct AppFlag {
+    std::string_view name;
+    std::string_view valueName;
+    std::string_view help;
+    std::string (*apply)(AppOptions& _options, std::string_view _value);
+};
+
+// Every flag the program understands, in the order --help lists them.
+std::span<const AppFlag> AppFlags();
+
+struct AppOptionsParse {
+    AppOptions options;
+    // Empty when the command line was good; otherwise one line saying what is wrong.
+    std::string error;
+    bool Ok() const { return error.empty(); }
+};
+
+// Reads the arguments after the program name. Values go as "--flag value" or "--flag=value".
+AppOptionsParse ParseAppOptions(std::span<const std::string_view> _arguments);
+// The usage text, made from the flag table.
+std::string AppOptionsHelp();
+
+// The exit code for a command line that cannot be run.
+constexpr int BadCommandLineExitCode = 2;
+
+}  // namespace app

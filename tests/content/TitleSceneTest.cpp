@@ -1,0 +1,93 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/Content.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/sdl/SdlHandles.h"
+#include "src/AppBoot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb PixelAt(SDL_Surface* _surface, int _x, int _y) {
+    const platform::SurfacePtr rgba(SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0));
+    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + _y * rgba->pitch;
+    return {row[_x * 4], row[_x * 4 + 1], row[_x * 4 + 2]};
+}
+
+int CountNear(SDL_Surface* _surface, SDL_Rect _area, Rgb _colour, int _tolerance) {
+    const platform::SurfacePtr rgba(SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0));
+    int count = 0;
+    for (int y = _area.y; y < _area.y + _area.h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = _area.x; x < _area.x + _area.w; ++x)
+            if (std::abs(row[x * 4] - _colour.r) <= _tolerance && std::abs(row[x * 4 + 1] - _colour.g) <= _tolerance &&
+                std::abs(row[x * 4 + 2] - _colour.b) <= _tolerance)
+                ++count;
+    }
+    return count;
+}
+
+TEST(TitleScene, HeadlessScreenshotShowsTheTitleTheSeaAndThePlayButton) {
+    const fs::path folder = fs::path(::testing::TempDir()) / ("title-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    const std::string png = (folder / "out.png").string();
+    const std::string data = (folder / "data").string();
+    const std::vector<std::string_view> arguments{"--headless", "--frames",     "120", "--window", "1280x720",
+                                                  "--screenshot", png, "--data-dir", data};
+    ASSERT_EQ(app::AppMain(arguments), 0);
+    const platform::SurfacePtr shot(IMG_Load(png.c_str()));
+    ASSERT_TRUE(shot) << IMG_GetError();
+    // The cream title letters fill a good part of the band under the top edge.
+    EXPECT_GT(CountNear(shot.get(), {400, 110, 480, 150}, {0xff, 0xf4, 0xd6}, 24), 4000);
+    // The orange Play button sits low in the middle.
+    const Rgb button = PixelAt(shot.get(), 560, 585);
+    EXPECT_GT(button.r, 200);
+    EXPECT_LT(button.b, 100);
+    // Night sky above, teal sea below.
+    const Rgb sky = PixelAt(shot.get(), 20, 10), sea = PixelAt(shot.get(), 20, 700);
+    EXPECT_GT(sky.b, sky.r);
+    EXPECT_GT(sea.g, sea.r + 20);
+    fs::remove_all(folder);
+}
+
+TEST(TitleScene, PlayButtonPlaysASoundAndChangesScene) {
+    engine::Screen::SetSize(2048, 1152);
+    engine::Input::Reset();
+    engine::World world;
+    world.System<engine::PointerRouter>();
+    content::RegisterAll();
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Title"));
+    world.Step(1.0 / 60.0);
+    engine::Button* play = world.Find("Play Button")->GetComponent<engine::Button>();
+    ASSERT_NE(play, nullptr);
+    const engine::Rect rect = play->gameObject().GetComponent<engine::RectTransform>()->GetScreenRect();
+    const engine::Vec2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
+    engine::Input::PushPointer({engine::PointerEvent::Type::Down, 0, 0, centre});
+    world.Step(1.0 / 60.0);
+    engine::Input::PushPointer({engine::PointerEvent::Type::Up, 0, 0, centre});
+    world.Step(1.0 / 60.0);
+    EXPECT_NE(world.Find("Sfx Audio Object"), nullptr) << "the click sound plays";
+    for (int i = 0; i < 20; ++i) world.Step(1.0 / 60.0);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Gameplay");
+    EXPECT_EQ(world.Find("Play Button"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+#include "platform/sdl/SdlDrawer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/render/Image.h"
+#include "engine/render/TextMeasure.h"
+#include "platform/sdl/SoftwareCanvas.h"
+
+namespace {
+
+using engine::Color;
+using engine::DrawList;
+using engine::DrawText;
+using engine::DrawVertex;
+using engine::Rect;
+using engine::Vec2;
+
+constexpr Color Red{1, 0, 0, 1};
+constexpr Color Blue{0, 0, 1, 1};
+constexpr Color Black{0, 0, 0, 1};
+
+// An axis-aligned quad in screen pixels, one colour, uv over the whole image.
+void AddRect(DrawList& _list, Rect _r, Color _color, std::uint32_t _imageId = 0) {
+    const DrawVertex a{{_r.x, _r.y}, _color, {0, 0}};
+    const DrawVertex b{{_r.x + _r.width, _r.y}, _color, {1, 0}};
+    const DrawVertex c{{_r.x + _r.width, _r.y + _r.height}, _color, {1, 1}};
+    const DrawVertex d{{_r.x, _r.y + _r.height}, _color, {0, 1}};
+    _list.AddQuad(a, b, c, d, _imageId);
+}
+
+::testing::AssertionResult Near(Color _actual, Color _expected) {
+    const float tolerance = 2.5f / 255.0f;
+    if (std::abs(_actual.r - _expected.r) <= tolerance && std::abs(_actual.g - _expected.g) <= tolerance &&
+        std::abs(_actual.b - _expected.b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << _actual.r << ", " << _actual.g << ", " << _actual.b
+                                         << "), expected (" << _expected.r << ", " << _expected.g << ", "
+                                         << _expected.b << ")";
+}
+
+class SdlDrawerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        fonts = platform::SdlFonts::Open(platform::FontFiles{}, error);
+        ASSERT_TRUE(fonts) << error;
+        platform::SdlFonts::InstallTextMeasure(fonts);
+        canvas = platform::SoftwareCanvas::Create(Width, Height, fonts, error);
+        ASSERT_TRUE(canvas) << error;
+        list.Clear(Width, Height, Black);
+    }
+
+    struct Ink {
+        int lit = 0;
+        int notRed = 0;
+        int minX = 1 << 30, maxX = -1;
+    };
+    // The pixels inside the box that differ from the black background.
+    Ink InkIn(int _x0, int _y0, int _x1, int _y1) {
+        Ink ink;
+        for (int y = _y0; y < _y1; ++y)
+            for (int x = _x0; x < _x1; ++x) {
+                const Color c = canvas->ReadPixel(x, y);
+                if (c.r + c.g + c.b <= 0.3f) continue;
+                ++ink.lit;
+                if (c.g > 0.05f || c.b > 0.05f) ++ink.notRed;
+                ink.minX = std::min(ink.minX, x);
+                ink.maxX = std::max(ink.maxX, x);
+            }
+        return ink;
+    }
+
+    static constexpr int Width = 160;
+    static constexpr int Height = 100;
+    std::shared_ptr<platform::SdlFonts> fonts;
+    std::unique_ptr<platform::SoftwareCanvas> canvas;
+    DrawList list;
+};
+
+TEST_F(SdlDrawerTest, DrawsColouredQuadTexturedQuadAndText) {
+    // A 2×2 picture, one colour per corner, drawn 40×40 so each texel covers 20×20 pixels.
+    engine::Image image(2, 2);
+    const std::uint8_t texels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255};
+    std::copy(std::begin(texels), std::end(texels), image.EditPixels().begin());
+
+    AddRect(list, {10, 10, 30, 30}, Red);
+    AddRect(list, {60, 10, 40, 40}, Color::White(), image.Id());
+    list.AddText(DrawText{"Hello", {10, 60}, 24, Red, false});
+    canvas->Draw(list);
+
+    EXPECT_TRUE(Near(canvas->ReadPixel(25, 25), Red));
+    EXPECT_TRUE(Near(canvas->ReadPixel(5, 5), Black));
+    EXPECT_TRUE(Near(canvas->ReadPixel(45, 25), Black));
+    const struct {
+        int x, y;
+        Color expected;
+    } texelCases[] = {{70, 20, Red}, {90, 20, {0, 1, 0, 1}}, {70, 40, Blue}, {90, 40, {1, 1, 0, 1}}};
+    for (const auto& c : texelCases) {
+        SCOPED_TRACE(testing::Message() << "pixel " << c.x << "," << c.y);
+        EXPECT_TRUE(Near(canvas->ReadPixel(c.x, c.y), c.expected));
+    }
+    const Vec2 textSize = engine::TextMeasure::Measure("Hello", 24);
+    const Ink ink = InkIn(10, 60, 10 + static_cast<int>(textSize.x), 60 + static_cast<int>(textSize.y));
+    EXPECT_GT(ink.lit, 40);
+    EXPECT_EQ(ink.notRed, 0) << "text not in its colour";
+    EXPECT_EQ(InkIn(0, 55, Width, 60).lit, 0) << "text drawn above its top edge";
+}
+
+TEST_F(SdlDrawerTest, BlendsVertexAlphaOverWhatIsBelow) {
+    AddRect(list, {0, 0, 40, 40}, Red);
+    AddRect(list, {0, 0, 40, 40}, Blue.WithAlpha(0.5f));
+    canvas->Draw(list);
+    EXPECT_TRUE(Near(canvas->ReadPixel(20, 20), {0.5f, 0, 0.5f, 1}));
+}
+
+TEST_F(SdlDrawerTest, ClipRectanglesLimitDrawingUntilCleared) {
+    const struct {
+        const char* name;
+        Rect clip;
+        int insideX, insideY;
+    } cases[] = {{"left half", {0, 0, 80, 100}, 40, 50}, {"inner box", {20, 30, 10, 10}, 25, 35}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list.Clear(Width, Height, Black);
+        list.SetClip(c.clip);
+        AddRect(list, {0, 0, Width, Height}, Red);
+        list.ClearClip();
+        AddRect(list, {150, 90, 10, 10}, Blue);
+        canvas->Draw(list);
+        EXPECT_TRUE(Near(canvas->ReadPixel(c.insideX, c.insideY), Red));
+        EXPECT_TRUE(Near(canvas->ReadPixel(120, 50), Black)) << "drawn outside the clip";
+        EXPECT_TRUE(Near(canvas->ReadPixel(155, 95), Blue)) << "clip still on after ClearClip";
+    }
+}
+
+TEST_F(SdlDrawerTest, EmptyClipHidesEverything) {
+    list.SetClip({30, 30, 0, 0});
+    AddRect(list, {0, 0, Width, Height}, Red);
+    canvas->Draw(list);
+    EXPECT_EQ(InkIn(0, 0, Width, Height).lit, 0);
+}
+
+TEST_F(SdlDrawerTest, ImageTexturesFollowVersionsAndDieWithTheImage) {
+    auto image = std::make_unique<engine::Image>(1, 1);
+    const auto paint = [&](std::uint8_t _r, std::uint8_t _g, std::uint8_t _b) {
+        auto& pixels = image->EditPixels();
+        pixels = {_r, _g, _b, 255};
+    };
+    paint(255, 0, 0);
+    AddRect(list, {0, 0, 20, 20}, Color::White(), image->Id());
+    canvas->Draw(list);
+    EXPECT_TRUE(Near(canvas->ReadPixel(10, 10), Red));
+
+    paint(0, 0, 255);
+    canvas->Draw(list);
+    EXPECT_TRUE(Near(canvas->ReadPixel(10, 10), Blue)) << "edited image not uploaded again";
+    EXPECT_EQ(canvas->Drawer().Textures().Size(), 1u);
+
+    image.reset();
+    canvas->Draw(list);
+    EXPECT_TRUE(Near(canvas->ReadPixel(10, 10), Black)) << "a destroyed image's triangles were drawn";
+    EXPECT_EQ(canvas->Drawer().Textures().Size(), 0u);
+}
+
+TEST_F(SdlDrawerTest, BrokenTriangleRunIsSkipped) {
+    AddRect(list, {0, 0, 20, 20}, Red);
+    list.commands.back().vertexCount = 600;
+    engine::DrawCommand past;
+    past.firstVertex = 5000;
+    past.vertexCount = 3;
+    list.commands.push_back(past);
+    canvas->Draw(list);
+    EXPECT_TRUE(Near(canvas->ReadPixel(10, 10), Red));
+}
+
+TEST_F(SdlDrawerTest, TextCacheStaysBounded) {
+    const std::size_t capacity = platform::SdlTextCache::Capacity;
+    for (std::size_t i = 0; i < capacity + 20; ++i) {
+        list.Clear(Width, Height, Black);
+        list.AddText(DrawText{"t" + std::to_string(i), {0, 0}, 12, Color::White(), false});
+        canvas->Draw(list);
+    }
+    EXPECT_EQ(canvas->Drawer().Texts().Size(), capacity);
+    EXPECT_GT(InkIn(0, 0, 40, 20).lit, 5) << "the newest line was not drawn";
+}
+
+TEST_F(SdlDrawerTest, InstalledMeasureUsesTheFontsRealAdvances) {
+    const Vec2 wide = engine::TextMeasure::Measure("WWW", 32);
+    const Vec2 narrow = engine::TextMeasure::Measure("iii", 32);
+    EXPECT_GT(wide.x, 2.0f * narrow.x) << "measured with a fixed advance";
+    EXPECT_EQ(wide.y, static_cast<float>(TTF_FontHeight(fonts->Get(32, false))));
+
+    list.AddText(DrawText{"WWW", {4, 10}, 32, Red, false});
+    canvas->Draw(list);
+    const Ink ink = InkIn(0, 0, Width, Height);
+    ASSERT_GT(ink.lit, 0);
+    EXPECT_GE(ink.minX, 4);
+    EXPECT_LE(ink.maxX, 4 + static_cast<int>(wide.x));
+    EXPECT_GT(ink.maxX, 4 + static_cast<int>(wide.x * 0.8f)) << "measure much wider than the ink";
+}
+
+}  // namespace
