@@ -1,6 +1,9 @@
 #include "game/util/Utilities.h"
 
+#include "engine/anim/ClipData.h"
+#include "engine/anim/SkeletalAnimation.h"
 #include "engine/core/World.h"
+#include "engine/routine/Routine.h"
 #include "engine/render/Renderer.h"
 
 namespace game {
@@ -32,6 +35,27 @@ void Utilities::EnableRenderingForAds() {
         if (engine::Renderer* renderer = ref.Get()) renderer->visible = true;
     AllRects.clear();
     WatchingAd = false;
+}
+
+bool Utilities::HasClip(const engine::SkeletalAnimation& _animation, std::string_view _clip) {
+    return _animation.HasClip(_clip);
+}
+
+float Utilities::GetTimeForClip(const engine::SkeletalAnimation& _animation, std::string_view _clip) {
+    return _animation.GetClipDuration(_clip);
+}
+
+std::vector<engine::ClipEvent> Utilities::FindEventsWithName(const engine::ClipData& _clip, std::string_view _event) {
+    return _clip.FindEventsWithName(_event);
+}
+
+std::optional<engine::ClipEvent> Utilities::FindEventWithName(const engine::ClipData& _clip, std::string_view _event) {
+    return _clip.FindEventWithName(_event);
+}
+
+void Utilities::SafeStopCoroutine(engine::Component& _owner, engine::RoutineHandle& _routine) {
+    if (_routine) _owner.StopRoutine(_routine);
+    _routine.Reset();
 }
 
 }  // namespace game

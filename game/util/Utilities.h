@@ -9,9 +9,18 @@
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 
+#include <optional>
+#include <string_view>
+
+#include "engine/anim/ClipEvent.h"
+
 namespace engine {
+class ClipData;
+class Component;
 class Renderer;
-}
+class RoutineHandle;
+class SkeletalAnimation;
+}  // namespace engine
 
 namespace game {
 
@@ -79,6 +88,16 @@ public:
     static void DisableRenderingForAds();
     // Switches back on those of them that still exist, forgets them and clears WatchingAd.
     static void EnableRenderingForAds();
+
+    // Clip queries on a rig: whether it has the clip, its length in seconds (0 when it has none).
+    static bool HasClip(const engine::SkeletalAnimation& _animation, std::string_view _clip);
+    static float GetTimeForClip(const engine::SkeletalAnimation& _animation, std::string_view _clip);
+    // Every keyed event of that name on the clip, in timeline order; the first of them.
+    static std::vector<engine::ClipEvent> FindEventsWithName(const engine::ClipData& _clip, std::string_view _event);
+    static std::optional<engine::ClipEvent> FindEventWithName(const engine::ClipData& _clip, std::string_view _event);
+
+    // Stops the routine on its owner if the handle holds one, and empties the handle.
+    static void SafeStopCoroutine(engine::Component& _owner, engine::RoutineHandle& _routine);
 
     static inline bool WatchingAd = false;
 

@@ -108,3 +108,50 @@ TEST_F(AdvertRendering, EnableWithoutDisableOnlyClearsTheFlag) {
 }
 
 }  // namespace
+
+#include "engine/anim/ClipBuilder.h"
+#include "engine/anim/SkeletalAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/routine/Routine.h"
+
+namespace {
+
+class ClipQueries : public testing_support::WorldFixture {};
+
+TEST_F(ClipQueries, AnswerFromTheRigsClips) {
+    auto data = std::make_shared<engine::SkeletonData>();
+    data->Bone("Arm").Clip(engine::ClipBuilder("Attack1", 0.6f)
+                               .Rotate("Arm", {{0.0f, 0.0f}, {0.6f, 90.0f}})
+                               .Event("Contact", 0.4f)
+                               .Event("VFXTrigger", 0.1f)
+                               .Event("Contact", 0.2f)
+                               .Build());
+    engine::GameObject* rig = world->CreateObject("rig");
+    auto* animation = rig->AddComponent<engine::SkeletalAnimation>();
+    animation->SetSkeletonData(data);
+    EXPECT_TRUE(Utilities::HasClip(*animation, "Attack1"));
+    EXPECT_FALSE(Utilities::HasClip(*animation, "Attack9"));
+    EXPECT_FLOAT_EQ(Utilities::GetTimeForClip(*animation, "Attack1"), 0.6f);
+    const engine::ClipData& clip = *data->FindClip("Attack1");
+    const auto contacts = Utilities::FindEventsWithName(clip, "Contact");
+    ASSERT_EQ(contacts.size(), 2u);
+    EXPECT_FLOAT_EQ(contacts[0].time, 0.2f);
+    EXPECT_FLOAT_EQ(Utilities::FindEventWithName(clip, "Contact")->time, 0.2f);
+    EXPECT_FALSE(Utilities::FindEventWithName(clip, "Missing").has_value());
+}
+
+engine::Routine Forever() {
+    for (;;) co_await engine::NextFrame{};
+}
+
+TEST_F(ClipQueries, SafeStopCoroutineStopsAndEmptiesTheHandle) {
+    class Owner : public engine::Component {};
+    Owner* owner = world->CreateObject("owner")->AddComponent<Owner>();
+    engine::RoutineHandle handle = owner->StartRoutine(Forever());
+    Utilities::SafeStopCoroutine(*owner, handle);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(world->Routines().RunningCount(), 0u);
+    Utilities::SafeStopCoroutine(*owner, handle);  // an empty handle is fine
+}
+
+}  // namespace
