@@ -1,0 +1,296 @@
+#include "game/core/BattleManager.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/core/Random.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/RendererTweens.h"
+#include "game/core/BDifficultyManager.h"
+#include "game/core/BGameplayInit.h"
+#include "game/core/PlayerManager.h"
+#include "game/util/BAudioManager.h"
+#include "game/util/BCoroutine.h"
+#include "game/util/SaveHook.h"
+#include "game/util/Utilities.h"
+
+namespace game {
+
+namespace {
+
+constexpr float PreBattleSeconds = 1.0f;
+// How long a fallen or victorious heroine holds the stage before the next step.
+constexpr float BattleEndPause = 0.8f;
+constexpr float BlinkHalfPeriod = 0.1f;
+constexpr float MusicVolumeAfterAd = 0.7f;
+constexpr float MusicFadeAfterAd = 0.3f;
+
+// The first fighter of that side present in the scene.
+BattleCombatant* FindCombatant(bool _heroine) {
+    for (BattleCombatant* agent : engine::World::Current().FindObjectsOfType<BattleCombatant>())
+        if (agent->IsHeroine() == _heroine) return agent;
+    return nullptr;
+}
+
+void UnmuteAfterAd() { BAudioManager::Instance()->ForceMuteForAds(false); }
+
+void RaiseMusicAfterAd() { BAudioManager::Instance()->AdjustMusicVolume(MusicVolumeAfterAd, MusicFadeAfterAd); }
+
+}  // namespace
+
+void BattleManager::SetCurrentGameState(GameState _state) {
+    if (lockState) return;
+    currentState = _state;
+    HandleStateSwitch.Invoke(_state);
+}
+
+void BattleManager::StartNavigation() {
+    lockState = false;
+    SetCurrentGameState(GameState::Navigation);
+    hasSeenReviveThisRound = false;
+}
+
+void BattleManager::StartCharacterSwap() { SetCurrentGameState(GameState::CharacterSwap); }
+
+void BattleManager::StartBattle(bool _skipPreBattle) {
+    if (BattleHooks::runTimer.TimerRunOut()) return;
+    playerPartyLead = FindCombatant(true);
+    enemyPartyLead = FindCombatant(false);
+
+    const InputHudHooks& hud = BattleHooks::inputHud;
+    hud.SwitchToBattleUI(false);
+    hud.DisableAttackButton();
+    hud.DisableBlockButton();
+    lockState = false;
+
+    if (_skipPreBattle) {
+        SetCurrentGameState(GameState::Battle);
+        return;
+    }
+    SetCurrentGameState(GameState::PreBattle);
+    BattleHooks::portraitHud.SetTransitioningToBattle(true);
+    BCoroutine::WaitAndPerform(EnterBattle, PreBattleSeconds);
+}
+
+// The end of the pre-battle second.
+void BattleManager::EnterBattle() {
+    BattleHooks::portraitHud.SetTransitioningToBattle(false);
+    // The run may have ended meanwhile (the timer runs out in PreBattle and the results are on the
+    // way): a battle must not come back to life behind them.
+    if (currentState != GameState::PreBattle) return;
+    SetCurrentGameState(GameState::Battle);
+    const InputHudHooks& hud = BattleHooks::inputHud;
+    if (hud.Exists() && !BattleHooks::tutorial.IsRunning()) {
+        hud.EnableAttackButton();
+        hud.EnableBlockButton();
+    }
+    if (BattleCombatant* heroine = playerPartyLead.Get()) heroine->OnBattleStart();
+}
+
+void BattleManager::OnCurrentEnemyLeadDied() {
+    if (BattleCombatant* enemy = enemyPartyLead.Get()) {
+        BattleHooks::room.RemoveEnemy(*enemy);
+        HandleDefeatEnemy.Invoke(enemy);
+    }
+    if (BDifficultyManager* difficulty = BDifficultyManager::Instance()) difficulty->IncrementDifficulty();
+    EndBattle(false);
+}
+
+void BattleManager::OnCurrentPlayerLeadDied() { EndBattle(false); }
+
+void BattleManager::OnTimerExpired() {
+    if (InBattle()) EndBattle(true);
+    else launchResults(true);
+}
+
+void BattleManager::EndBattle(bool _timerExpired) {
+    BattleCombatant* heroine = playerPartyLead.Get();
+    BattleCombatant* enemy = enemyPartyLead.Get();
+    if (heroine) heroine->OnBattleEnd();
+    if (enemy) enemy->OnBattleEnd();
+    BattleHooks::inputHud.SwitchToNavUI(false);
+
+    const bool heroineDead = heroine && heroine->IsDead();
+    if (enemy && enemy->IsDead()) {
+        BGameplayInit::EasyEnemies -= 1;
+        const TutorialHooks& tutorial = BattleHooks::tutorial;
+        if (const int rooms = tutorial.RoomsSinceLooted(); rooms > 0) tutorial.SetRoomsSinceLooted(rooms - 1);
+        PlayerManager::IncrementEnemiesDefeated();
+        PlayerManager::EnemiesDefeatedInRun += 1;
+        SetCurrentGameState(GameState::PostBattle);
+        if (heroine) heroine->OnBattleWon();
+        BCoroutine::WaitAndPerform([] { BattleHooks::navigationParty.MoveGirlToCenter(); }, BattleEndPause);
+    } else if (_timerExpired || heroineDead) {
+        if (heroineDead) heroine->FakeZeroHealth();
+        if (!_timerExpired && !PlayerManager::AreAllGirlsDead()) {
+            SetCurrentGameState(GameState::Limbo);
+            lockState = true;
+            BCoroutine::WaitAndPerformRealtime(
+                [] {
+                    BCoroutine::Instance()->StartRoutine(
+                        waitForSpawnOverlayToClose(PlayerManager::SwitchToNextZelInBattle(), false));
+                },
+                BattleEndPause);
+            return;
+        }
+        if (BattleHooks::debugSwitches.ForceReviveOnNextDeath() && !_timerExpired) {
+            OfferRevive(_timerExpired);
+        } else {
+            BCoroutine::PerformInternetCheck(
+                [_timerExpired] {
+                    const bool offer = !_timerExpired && !hasSeenReviveThisRound &&
+                                       DecrementRoundsSinceLastReviveOpportunity() == 0;
+                    if (offer) OfferRevive(_timerExpired);
+                    else EndRunAfterDefeat(_timerExpired);
+                },
+                [_timerExpired] { EndRunAfterDefeat(_timerExpired); });
+        }
+    }
+
+    BCoroutine::WaitAndPerform(
+        [] {
+            playerPartyLead = nullptr;
+            enemyPartyLead = nullptr;
+        },
+        BattleEndPause);
+    BattleHooks::tutorial.IncrementBattlesSinceStarted();
+}
+
+void BattleManager::OfferRevive(bool _timerExpired) {
+    SetCurrentGameState(GameState::Limbo);
+    BattleHooks::debugSwitches.SetForceReviveOnNextDeath(false);
+    hasSeenReviveThisRound = true;
+    BCoroutine::WaitAndPerform(
+        [_timerExpired] {
+            BattleHooks::confirmOverlay.SpawnConfirm("Revive", "Watch an ad to keep playing", "Watch", PlayReviveAd,
+                                                     [_timerExpired] { launchResults(_timerExpired); });
+        },
+        BattleEndPause);
+}
+
+void BattleManager::EndRunAfterDefeat(bool _timerExpired) {
+    SetCurrentGameState(GameState::PostBattle);
+    launchResults(_timerExpired);
+}
+
+engine::Routine BattleManager::waitForSpawnOverlayToClose(std::variant<Alien, GirlSelectOverlayRef> _data,
+                                                          bool _skipPreBattle) {
+    // The waits below are plain frame loops: awaitables that carry captured handles across a
+    // suspension are not reliably destroyed by every compiler's coroutine support.
+    Alien selection = Alien::None;
+    if (const Alien* chosen = std::get_if<Alien>(&_data)) {
+        selection = *chosen;
+    } else {
+        const GirlSelectOverlayRef& overlay = std::get<GirlSelectOverlayRef>(_data);
+        for (;;) {
+            // The picker opens during this frame or the next; look from the next frame on.
+            co_await engine::NextFrame{};
+            selection = overlay.Selected();
+            if (selection != Alien::None || overlay.IsClosed()) break;
+        }
+    }
+    const engine::Ref<BattleCombatant> outgoing = playerPartyLead;
+    std::vector<engine::Ref<engine::Renderer>> parts;
+    std::vector<engine::TweenHandle> blinks;
+    if (selection != Alien::None) {
+        if (BattleCombatant* heroine = outgoing.Get()) {
+            for (engine::Renderer* part : heroine->gameObject().GetComponentsInChildren<engine::Renderer>()) {
+                parts.emplace_back(part);
+                blinks.push_back(engine::TweenFade(*part, 0.0f, BlinkHalfPeriod)
+                                     .SetEase(engine::Ease::Linear)
+                                     .SetLoops(-1, engine::LoopType::Yoyo));
+            }
+        }
+        co_await engine::WaitSeconds(BattleEndPause);
+        for (engine::TweenHandle& blink : blinks) blink.Kill();
+        for (const engine::Ref<engine::Renderer>& part : parts)
+            if (engine::Renderer* live = part.Get()) live->color.a = 0.0f;
+        PlayerManager::SetActiveGirl(selection);
+        // The navigation party swaps the heroine's object: wait for the old one to go and the new
+        // one to arrive.
+        do co_await engine::NextFrame{};
+        while (outgoing.Get() != nullptr);
+        while (FindCombatant(true) == nullptr) co_await engine::NextFrame{};
+    }
+    while (BattleHooks::navigationParty.InTovinAnimTransition()) co_await engine::NextFrame{};
+    StartBattle(_skipPreBattle);
+    engine::SceneManager::UnloadUnusedAssets();
+    engine::SceneManager::CollectGarbage();
+}
+
+void BattleManager::SwitchPlayerMidBattle() {
+    SetCurrentGameState(GameState::Limbo);
+    lockState = true;
+    GirlSelectOverlayRef overlay = BattleHooks::girlSelect.SpawnGirlSelect(false, false, true, false);
+    BCoroutine::Instance()->StartRoutine(waitForSpawnOverlayToClose(std::move(overlay), true));
+}
+
+BattleCombatant* BattleManager::GetOpponent(const BattleCombatant* _agent) {
+    return _agent && _agent == playerPartyLead.Get() ? enemyPartyLead.Get() : playerPartyLead.Get();
+}
+
+void BattleManager::AttackOpponent(std::shared_ptr<AttackPacket> _packet) {
+    if (!InBattle() || !_packet) return;
+    if (BattleCombatant* opponent = GetOpponent(_packet->Source.Get())) opponent->SetTakeDamagePacket(std::move(_packet));
+}
+
+float BattleManager::CalculateHealth(float _baseHealthStat, float _aquiredHealthStat) {
+    return (_baseHealthStat + _aquiredHealthStat) * 5.0f + 20.0f;
+}
+
+int BattleManager::DecrementRoundsSinceLastReviveOpportunity() {
+    RoundsSinceLastReviveOpportunity = std::max(RoundsSinceLastReviveOpportunity - 1, 0);
+    SaveHook::Request();
+    return RoundsSinceLastReviveOpportunity;
+}
+
+void BattleManager::ResetRoundsSinceLastReviveOpportunity() {
+    RoundsSinceLastReviveOpportunity = engine::Random::Range(2, 4);
+    SaveHook::Request();
+}
+
+void BattleManager::PlayReviveAd() {
+    ResetRoundsSinceLastReviveOpportunity();
+    reviveAdPending = true;
+    if (BattleHooks::debugSwitches.SkipAds()) {
+        OnReviveAdWatched();
+        return;
+    }
+    Utilities::DisableRenderingForAds();
+    BAudioManager::Instance()->ForceMuteForAds(true);
+    BattleHooks::adverts.ShowAd(OnReviveAdSkipped, OnReviveAdWatched);
+}
+
+void BattleManager::OnReviveAdWatched() {
+    // An advert service may report both a reward and a close for one advert: the first answer
+    // decides, so a revived run is never also ended.
+    if (!std::exchange(reviveAdPending, false)) return;
+    Utilities::EnableRenderingForAds();
+    BCoroutine::WaitAndPerform(
+        [] {
+            UnmuteAfterAd();
+            StartBattle(false);
+            if (BattleCombatant* heroine = playerPartyLead.Get()) heroine->Revive();
+            RaiseMusicAfterAd();
+        },
+        -1.0f);
+}
+
+void BattleManager::OnReviveAdSkipped() {
+    if (!std::exchange(reviveAdPending, false)) return;
+    Utilities::EnableRenderingForAds();
+    launchResults(false);
+    UnmuteAfterAd();
+    RaiseMusicAfterAd();
+}
+
+void BattleManager::launchResults(bool _timerDeath) {
+    BCoroutine::Instance()->StartRoutine(BattleHooks::navigationParty.WaitForPlayGameOverSting());
+    SetCurrentGameState(GameState::GameOver);
+    BattleHooks::navigationParty.PlayTransitionIntoResults(_timerDeath);
+}
+
+}  // namespace game
