@@ -130,6 +130,11 @@ struct WaitRealtime : detail::WaitAwaitable<WaitRealtime> {
     double seconds;
 };
 
+// GCC 12 destroys a temporary with a destructor twice when it appears in a co_await expression
+// (a lambda capturing a shared_ptr or a Ref, say). Name the predicate first:
+//   const auto ready = [load] { return load->done; };
+//   co_await WaitUntil(ready);
+
 // Resumes on the first later frame on which the predicate holds.
 struct WaitUntil : detail::WaitAwaitable<WaitUntil> {
     explicit WaitUntil(std::function<bool()> _predicate) : predicate(std::move(_predicate)) {}

@@ -126,11 +126,13 @@ TEST_F(Routines, ResumeInStartOrder) {
 TEST_F(Routines, WaitUntilAndWaitWhileFollowThePredicate) {
     bool gate = false, untilDone = false, whileDone = false;
     auto Until = [](bool* _gate, bool* _done) -> Routine {
-        co_await WaitUntil([_gate] { return *_gate; });
+        const auto open = [_gate] { return *_gate; };
+        co_await WaitUntil(open);
         *_done = true;
     };
     auto While = [](bool* _gate, bool* _done) -> Routine {
-        co_await WaitWhile([_gate] { return !*_gate; });
+        const auto shut = [_gate] { return !*_gate; };
+        co_await WaitWhile(shut);
         *_done = true;
     };
     host->StartRoutine(Until(&gate, &untilDone));
