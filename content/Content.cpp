@@ -1,12 +1,16 @@
 #include "content/Content.h"
 
 #include "content/audio/Sounds.h"
+#include "content/difficulty/DifficultyContent.h"
 #include "content/scenes/PlaceholderScenes.h"
+#include "content/ui/UiContent.h"
 
 namespace content {
 
 void RegisterAll() {
     RegisterSounds();
+    RegisterDifficulty();
+    RegisterUiContent();
     RegisterPlaceholderScenes();
 }
 

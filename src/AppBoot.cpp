@@ -14,11 +14,16 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Network.h"
+#include "engine/services/LocalAdvertService.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/l10n/Localization.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/Paths.h"
 #include "engine/store/SqliteStore.h"
+#include "game/core/SaveInspector.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/app/AdMob.h"
+#include "game/util/BInternetConnection.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/sdl/OpenAlBackend.h"
 #include "platform/sdl/SdlWindowHost.h"
@@ -49,6 +54,23 @@ void InstallNetwork(const AppOptions& _options) {
             else engine::Network::Install(std::make_unique<engine::TcpNetwork>());
             break;
     }
+}
+
+// The advert ids the game's AdMob uses, and the service that fills them: the local one shows its
+// full-screen test advert when the network answers (or always, with --ads-loaded).
+void InstallAdverts(const AppOptions& _options) {
+    game::AdMob::Reset();
+    if (!_options.adAppId.empty()) game::AdvertSettings::AppId = _options.adAppId;
+    if (!_options.adUnit.empty()) game::AdvertSettings::AdUnitId = _options.adUnit;
+    if (_options.adService == AdService::None) {
+        engine::RewardedAds::Install(std::make_shared<engine::NoAdvertService>());
+        return;
+    }
+    engine::LocalAdvertSettings settings;
+    settings.adUnitId = game::AdvertSettings::AdUnitId;
+    settings.pingAddress = game::BInternetConnection::pingAddress;
+    settings.forceLoaded = _options.adsLoaded;
+    engine::RewardedAds::Install(std::make_shared<engine::LocalAdvertService>(std::move(settings)));
 }
 
 // Where the sound comes from: a window plays through OpenAL when the machine has a device; headless
@@ -93,18 +115,34 @@ void LoadTexts() {
         engine::Log::Error("no text tables in {}: texts show their keys", folder.string());
 }
 
+// --dump-save and --verify-save: report on the stored save and leave it as it is.
+int InspectSave(const AppOptions& _options) {
+    const std::filesystem::path folder =
+        _options.dataDir.empty() ? engine::Paths::DataDirectory() : std::filesystem::path(_options.dataDir);
+    const game::SaveInspector::Report report = _options.saveInspection == SaveInspection::Dump
+                                                   ? game::SaveInspector::Dump(folder)
+                                                   : game::SaveInspector::Verify(folder);
+    std::fputs(report.output.c_str(), stdout);
+    if (!report.error.empty()) std::fprintf(stderr, "skerry: %s\n", report.error.c_str());
+    return report.exitCode;
+}
+
 }  // namespace
 
 int RunApp(const AppOptions& _options) {
+    if (_options.saveInspection != SaveInspection::None) return InspectSave(_options);
     engine::Log::SetQuiet(_options.headless);
     SeedRandom(_options);
     if (!_options.dataDir.empty()) engine::Paths::SetDataDirectoryOverride(std::filesystem::path(_options.dataDir));
     InstallNetwork(_options);
+    InstallAdverts(_options);
     std::shared_ptr<platform::SdlFonts> fonts;
     if (!OpenFonts(_options, fonts)) return 1;
     InstallAudioBackend(_options.headless);
     const std::unique_ptr<engine::KeyValueStore> store = OpenStore();
     const engine::ScopedCurrentStore currentStore(*store);
+    // From here on a save asked for anywhere (SaveHook::Request) writes the progress record.
+    game::SaveLoadManager::InstallHooks();
     LoadTexts();
 
     // The first scene lays itself out for the asked size; a window host corrects it on its first
@@ -116,7 +154,12 @@ int RunApp(const AppOptions& _options) {
     // Takes each frame's input in and routes pointers to UI first, then to colliders.
     world.System<engine::PointerRouter>();
     content::RegisterAll();
-    if (!engine::SceneManager::LoadSceneNow(content::FirstSceneName())) return 1;
+    const std::string firstScene = _options.scene.empty() ? std::string(content::FirstSceneName()) : _options.scene;
+    if (!engine::SceneManager::Exists(firstScene)) {
+        std::fprintf(stderr, "skerry: --scene '%s' is not a scene of the game\n", firstScene.c_str());
+        return BadCommandLineExitCode;
+    }
+    if (!engine::SceneManager::LoadSceneNow(firstScene)) return 1;
 
     if (_options.headless) {
         platform::HeadlessSettings settings;

@@ -6,7 +6,8 @@ namespace app {
 
 // Boots the game the way the options ask (seed, services, fonts, audio, world, first scene), runs
 // it in a window or headless until it ends, and returns the process exit code: 0 on a clean run,
-// 1 when the game could not start or its screenshot could not be written.
+// 1 when the game could not start or its screenshot could not be written, 2 when --scene names no
+// scene of the game.
 int RunApp(const AppOptions& _options);
 
 // The whole program after the program name: reads the command line, prints the help or one error

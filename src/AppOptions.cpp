@@ -46,6 +46,13 @@ std::string SetNetwork(AppOptions& _options, NetworkMode _mode) {
     return {};
 }
 
+std::string SetSaveInspection(AppOptions& _options, SaveInspection _inspection) {
+    if (_options.saveInspection != SaveInspection::None && _options.saveInspection != _inspection)
+        return "--dump-save and --verify-save cannot be used together";
+    _options.saveInspection = _inspection;
+    return {};
+}
+
 constexpr AppFlag Flags[] = {
     {"--headless", "", "run without a window: fixed 1/60 s frames, silent audio, offline unless --online",
      [](AppOptions& _o, std::string_view) { _o.headless = true; return std::string(); }},
@@ -96,6 +103,37 @@ constexpr AppFlag Flags[] = {
      }},
     {"--fullscreen", "", "start in desktop full screen (F11 switches)",
      [](AppOptions& _o, std::string_view) { _o.fullscreen = true; return std::string(); }},
+    {"--scene", "NAME", "start on the named scene (Title, Gameplay, ...) instead of the first one",
+     [](AppOptions& _o, std::string_view _v) {
+         if (_v.empty()) return Bad("--scene", _v, "a scene name");
+         _o.scene = std::string(_v);
+         return std::string();
+     }},
+    {"--ad-service", "NAME", "who shows rewarded adverts: local (a full-screen test advert, when online; default) or none",
+     [](AppOptions& _o, std::string_view _v) {
+         if (_v == "local") _o.adService = AdService::Local;
+         else if (_v == "none") _o.adService = AdService::None;
+         else return Bad("--ad-service", _v, "local or none");
+         return std::string();
+     }},
+    {"--ad-app-id", "ID", "the advert app id (default: the desktop build's own)",
+     [](AppOptions& _o, std::string_view _v) {
+         if (_v.empty()) return Bad("--ad-app-id", _v, "an app id");
+         _o.adAppId = std::string(_v);
+         return std::string();
+     }},
+    {"--ad-unit", "ID", "the rewarded advert unit id (default: the desktop build's own)",
+     [](AppOptions& _o, std::string_view _v) {
+         if (_v.empty()) return Bad("--ad-unit", _v, "an ad unit id");
+         _o.adUnit = std::string(_v);
+         return std::string();
+     }},
+    {"--ads-loaded", "", "the local advert service has an advert ready without asking the network",
+     [](AppOptions& _o, std::string_view) { _o.adsLoaded = true; return std::string(); }},
+    {"--dump-save", "", "print the stored save as JSON and exit (honours --data-dir; changes nothing)",
+     [](AppOptions& _o, std::string_view) { return SetSaveInspection(_o, SaveInspection::Dump); }},
+    {"--verify-save", "", "exit 0 when the stored save loads, else print why and exit 1 (honours --data-dir; changes nothing)",
+     [](AppOptions& _o, std::string_view) { return SetSaveInspection(_o, SaveInspection::Verify); }},
     {"--help", "", "print this help and exit",
      [](AppOptions& _o, std::string_view) { _o.help = true; return std::string(); }},
 };
@@ -109,6 +147,7 @@ const AppFlag* FindFlag(std::string_view _name) {
 // Flags that only mean something together with others.
 std::string CheckCombinations(const AppOptions& _o) {
     if (_o.frames && _o.seconds) return "--frames and --seconds cannot be used together";
+    if (_o.adsLoaded && _o.adService != AdService::Local) return "--ads-loaded needs --ad-service local";
     if (!_o.headless) {
         if (_o.frames) return "--frames needs --headless";
         if (_o.seconds) return "--seconds needs --headless";

@@ -15,6 +15,11 @@ struct WindowSize {
 };
 
 enum class NetworkMode { Auto, Offline, Online };
+// Who shows rewarded adverts: the desktop's own full-screen test advert, or nobody.
+enum class AdService { Local, None };
+
+// What the save inspector does instead of playing: print the stored save, or only check it.
+enum class SaveInspection { None, Dump, Verify };
 
 // What the command line asked for.
 struct AppOptions {
@@ -27,6 +32,16 @@ struct AppOptions {
     NetworkMode network = NetworkMode::Auto;
     std::optional<WindowSize> window;
     bool fullscreen = false;
+    // The scene to start on; empty for the game's first scene.
+    std::string scene;
+    AdService adService = AdService::Local;
+    // The advert app id and rewarded ad unit; empty keeps the built-in desktop ones.
+    std::string adAppId;
+    std::string adUnit;
+    // The local advert service has an advert ready without asking the network.
+    bool adsLoaded = false;
+    // --dump-save or --verify-save.
+    SaveInspection saveInspection = SaveInspection::None;
     bool help = false;
 
     static constexpr int DefaultHeadlessFrames = 120;

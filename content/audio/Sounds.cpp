@@ -14,10 +14,18 @@ void RegisterSounds() {
     using engine::AudioClips;
     AudioClips::Register(std::string(SoundPaths::ButtonPress), MakeButtonPress());
     AudioClips::Register(std::string(SoundPaths::ButtonRelease), MakeButtonRelease());
-    AudioClips::Register(std::string(SoundPaths::ButtonConfirm), MakeButtonConfirm());
-    AudioClips::Register(std::string(SoundPaths::ButtonBack), MakeButtonBack());
-    AudioClips::Register(std::string(SoundPaths::MenuWhooshIn), MakeMenuWhoosh(true));
-    AudioClips::Register(std::string(SoundPaths::MenuWhooshOut), MakeMenuWhoosh(false));
+    // The overlays' forward, back and menu sounds are the same clips under their own paths.
+    const auto confirm = MakeButtonConfirm(), back = MakeButtonBack();
+    const auto whooshIn = MakeMenuWhoosh(true), whooshOut = MakeMenuWhoosh(false);
+    AudioClips::Register(std::string(SoundPaths::ButtonConfirm), confirm);
+    AudioClips::Register(std::string(SoundPaths::ButtonForward), confirm);
+    AudioClips::Register(std::string(SoundPaths::ButtonBack), back);
+    AudioClips::Register(std::string(SoundPaths::ButtonBackward), back);
+    AudioClips::Register(std::string(SoundPaths::ButtonBig), MakeButtonBig());
+    AudioClips::Register(std::string(SoundPaths::MenuWhooshIn), whooshIn);
+    AudioClips::Register(std::string(SoundPaths::MenuIn), whooshIn);
+    AudioClips::Register(std::string(SoundPaths::MenuWhooshOut), whooshOut);
+    AudioClips::Register(std::string(SoundPaths::MenuOut), whooshOut);
     AudioClips::Register(std::string(SoundPaths::Heal), MakeHealChime());
     AudioClips::Register(std::string(SoundPaths::MenuMusic), MakeMenuMusicLoop());
 }

@@ -56,6 +56,16 @@ std::shared_ptr<const engine::AudioClip> MakeButtonConfirm() { return Finish("bu
 // B5 then E5, a falling fifth.
 std::shared_ptr<const engine::AudioClip> MakeButtonBack() { return Finish("button-back", TwoNotes(83, 76, 0.5f), 0.5f); }
 
+// C6, E6 and G6 in quick succession, then C7 held a little longer.
+std::shared_ptr<const engine::AudioClip> MakeButtonBig() {
+    std::vector<float> out(SamplesFor(0.7));
+    AddFmNote(out, {0.0, NoteHz(84), 2.0, 1.6, 0.10, 0.45f});
+    AddFmNote(out, {0.05, NoteHz(88), 2.0, 1.6, 0.10, 0.45f});
+    AddFmNote(out, {0.10, NoteHz(91), 2.0, 1.6, 0.12, 0.45f});
+    AddFmNote(out, {0.16, NoteHz(96), 2.0, 1.3, 0.20, 0.5f});
+    return Finish("button-big", std::move(out), 0.8f);
+}
+
 std::shared_ptr<const engine::AudioClip> MakeMenuWhoosh(bool _in) {
     constexpr double Length = 0.5;
     std::vector<float> out(SamplesFor(Length));

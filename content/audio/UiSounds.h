@@ -15,6 +15,8 @@ std::shared_ptr<const engine::AudioClip> MakeButtonRelease();
 std::shared_ptr<const engine::AudioClip> MakeButtonConfirm();
 // Two falling bell notes: back, cancel.
 std::shared_ptr<const engine::AudioClip> MakeButtonBack();
+// A bright rising arpeggio landing on the octave, for the big buttons (play, pick a heroine).
+std::shared_ptr<const engine::AudioClip> MakeButtonBig();
 // Air rushing past: rising and swelling for a menu coming in, falling and fading for one going out.
 std::shared_ptr<const engine::AudioClip> MakeMenuWhoosh(bool _in);
 

@@ -1,6 +1,7 @@
 #include "content/scenes/PlaceholderScenes.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/audio/SoundPaths.h"
@@ -19,8 +20,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIText.h"
+#include "game/ui/BEmptySceneDebug.h"
+#include "game/ui/BScreenFade.h"
+#include "game/ui/SceneNames.h"
 #include "game/util/BAudioManager.h"
-#include "game/util/BCoroutine.h"
 
 namespace content {
 
@@ -125,11 +128,6 @@ void BuildHeroine(World& _world, Transform& _island) {
     animation->SetAnimation(0, "Idle", true);
 }
 
-// Leaves a moment for the click sound, which belongs to the scene being left.
-void LoadSceneAfterClick(const char* _scene) {
-    game::BCoroutine::WaitAndPerformRealtime([_scene] { SceneManager::LoadScene(_scene); }, 0.2f);
-}
-
 void BuildTitle(World& _world) {
     GameObject& camera = kit::MakeCamera(_world, Night);
     camera.AddComponent<AudioListener>();
@@ -148,9 +146,11 @@ void BuildTitle(World& _world) {
                    Color::Hex(0xfff4d6));
     kit::MakeLabel(_world, ui, texts.Translate("Tagline"), 52, {0.5f, 1.0f}, {0, -370}, {1600, 80}, Color::Hex(0xbfe8e8));
     Button& play = kit::MakeButton(_world, ui, texts.Translate("Play"), {0.5f, 0.0f}, {0, 150}, {420, 130}, Ember);
-    play.onClick.Add([] { LoadSceneAfterClick("Gameplay"); });
+    play.onClick.Add([] { game::BEmptySceneDebug::GoToScene(game::SceneNames::Gameplay, true); });
 
     game::BAudioManager::Instance()->PlayMusic(AudioClips::Load(SoundPaths::MenuMusic), nullptr, 0.0f, 0.5f);
+    // Out of black, the loading label going first; taps come through a quarter of the way in.
+    game::BScreenFade::StartFadeToClear(0.2f, true, {}, 0.25f);
 }
 
 void BuildGameplayStandIn(World& _world) {
@@ -163,14 +163,15 @@ void BuildGameplayStandIn(World& _world) {
                    Color::Hex(0xfff4d6));
     Button& back = kit::MakeButton(_world, canvas.gameObject(), texts.Translate("Back"), {0.0f, 1.0f}, {60, -60},
                                    {300, 110}, Color::Hex(0x2b5c8a));
-    back.onClick.Add([] { LoadSceneAfterClick("Title"); });
+    back.onClick.Add([] { game::BEmptySceneDebug::GoToScene(game::SceneNames::Title, true); });
+    game::BScreenFade::StartFadeToClear(0.5f, false, {}, 1.0f);
 }
 
 }  // namespace
 
 void RegisterPlaceholderScenes() {
-    SceneManager::Register("Title", BuildTitle);
-    SceneManager::Register("Gameplay", BuildGameplayStandIn);
+    SceneManager::Register(std::string(game::SceneNames::Title), BuildTitle);
+    SceneManager::Register(std::string(game::SceneNames::Gameplay), BuildGameplayStandIn);
 }
 
 }  // namespace content

@@ -10,9 +10,14 @@
 #include "engine/core/Ref.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "engine/anim/ClipEvent.h"
+#include "engine/serialization/Expected.h"
+#include "engine/serialization/NrbfClassObject.h"
+#include "engine/serialization/NrbfReader.h"
+#include "engine/serialization/NrbfWriter.h"
 
 namespace engine {
 class ClipData;
@@ -28,6 +33,12 @@ namespace game {
 // specialises it next to its declaration.
 template <class T>
 struct EnumValues;
+
+// How a saved class is laid out as an MS-NRBF object graph; each saved class specialises it beside
+// its mapping with ClassName (the root's class name), ToGraph(const T&) -> ClassPtr and
+// FromGraph(const ClassObject&) -> Expected<T>, which checks every member it reads.
+template <class T>
+struct BinaryForm;
 
 // Small helpers the whole game leans on: weighted choice, enumeration helpers, count formatting
 // and hiding the game's rendering while an advert covers the screen.
@@ -98,6 +109,21 @@ public:
 
     // Stops the routine on its owner if the handle holds one, and empties the handle.
     static void SafeStopCoroutine(engine::Component& _owner, engine::RoutineHandle& _routine);
+
+    // The object graph as MS-NRBF bytes.
+    template <class T>
+    static engine::Expected<std::vector<std::uint8_t>> ObjectToByteArray(const T& _object) {
+        return engine::nrbf::Write(BinaryForm<T>::ToGraph(_object));
+    }
+    // The object the bytes hold, or why they hold none: damaged bytes, a root of another class, or
+    // a member missing or of the wrong type. A stream whose root is null holds no object either.
+    template <class T>
+    static engine::Expected<T> ByteArrayToObject(std::span<const std::uint8_t> _bytes,
+                                                 const engine::nrbf::ReadLimits& _limits = {}) {
+        engine::Expected<engine::nrbf::ClassPtr> root = engine::nrbf::ReadClass(_bytes, BinaryForm<T>::ClassName, _limits);
+        if (!root) return root.Error();
+        return BinaryForm<T>::FromGraph(**root);
+    }
 
     static inline bool WatchingAd = false;
 

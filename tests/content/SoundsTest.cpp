@@ -13,9 +13,11 @@ namespace {
 
 namespace paths = content::SoundPaths;
 
-const std::vector<std::string_view> AllPaths{paths::ButtonPress, paths::ButtonRelease, paths::ButtonConfirm,
-                                             paths::ButtonBack,  paths::MenuWhooshIn,  paths::MenuWhooshOut,
-                                             paths::Heal,        paths::MenuMusic};
+const std::vector<std::string_view> AllPaths{
+    paths::ButtonPress,   paths::ButtonRelease, paths::ButtonConfirm, paths::ButtonBack,
+    paths::MenuWhooshIn,  paths::MenuWhooshOut, paths::Heal,          paths::MenuMusic,
+    paths::ButtonForward, paths::ButtonBackward, paths::ButtonBig,    paths::MenuIn,
+    paths::MenuOut};
 
 TEST(Sounds, EveryPathHoldsAnAudibleClipAndSynthesisRepeatsExactly) {
     content::RegisterSounds();

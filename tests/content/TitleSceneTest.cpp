@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "engine/core/Event.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -68,14 +69,18 @@ TEST(TitleScene, HeadlessScreenshotShowsTheTitleTheSeaAndThePlayButton) {
     fs::remove_all(folder);
 }
 
-TEST(TitleScene, PlayButtonPlaysASoundAndChangesScene) {
+TEST(TitleScene, PlayButtonPlaysASoundAndChangesSceneThroughTheIntermediateScene) {
     engine::Screen::SetSize(2048, 1152);
     engine::Input::Reset();
     engine::World world;
     world.System<engine::PointerRouter>();
     content::RegisterAll();
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Title"));
-    world.Step(1.0 / 60.0);
+    std::vector<std::string> loaded;
+    const engine::ScopedConnection watch(engine::SceneManager::SceneLoaded(),
+                                         [&loaded](const std::string& _scene) { loaded.push_back(_scene); });
+    // The title comes out of black; taps get through once the fade lets them.
+    for (int i = 0; i < 60; ++i) world.Step(1.0 / 60.0);
     engine::Button* play = world.Find("Play Button")->GetComponent<engine::Button>();
     ASSERT_NE(play, nullptr);
     const engine::Rect rect = play->gameObject().GetComponent<engine::RectTransform>()->GetScreenRect();
@@ -85,8 +90,10 @@ TEST(TitleScene, PlayButtonPlaysASoundAndChangesScene) {
     engine::Input::PushPointer({engine::PointerEvent::Type::Up, 0, 0, centre});
     world.Step(1.0 / 60.0);
     EXPECT_NE(world.Find("Sfx Audio Object"), nullptr) << "the click sound plays";
-    for (int i = 0; i < 20; ++i) world.Step(1.0 / 60.0);
+    // Leaving the title fades for 1.5 s, then the intermediate scene loads the destination.
+    for (int i = 0; i < 120; ++i) world.Step(1.0 / 60.0);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Gameplay");
+    EXPECT_EQ(loaded, (std::vector<std::string>{"empty-debug", "Gameplay"}));
     EXPECT_EQ(world.Find("Play Button"), nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/scene/SceneManager.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace {
@@ -63,6 +64,18 @@ TEST_F(AppBootTest, ExitCodesTellHelpBadFlagsAndFailedRunsApart) {
 
     const std::string unwritable = (folder / "no-such-folder" / "frame.png").string();
     EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--screenshot", unwritable}), 1);
+}
+
+TEST_F(AppBootTest, SceneFlagStartsOnTheNamedSceneAndRefusesAnUnknownOne) {
+    const std::string data = (folder / "data").string();
+    EXPECT_EQ(Skerry({"--headless", "--frames", "2", "--scene", "Gameplay", "--data-dir", data}), 0);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Gameplay");
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--scene", "Nowhere", "--data-dir", data}),
+              app::BadCommandLineExitCode);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("--scene 'Nowhere' is not a scene of the game"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -25,7 +25,10 @@ TEST(AppOptions, GoodCommandLinesSetWhatTheyName) {
              EXPECT_EQ(_o.WindowOrDefault(), (WindowSize{1280, 720}));
              EXPECT_EQ(_o.network, NetworkMode::Auto);
              EXPECT_FALSE(_o.seed);
+             EXPECT_TRUE(_o.scene.empty());
          }},
+        {{"--scene", "Gameplay"}, [](const AppOptions& _o) { EXPECT_EQ(_o.scene, "Gameplay"); }},
+        {{"--headless", "--scene=empty-debug"}, [](const AppOptions& _o) { EXPECT_EQ(_o.scene, "empty-debug"); }},
         {{"--headless", "--frames", "30"}, [](const AppOptions& _o) {
              EXPECT_TRUE(_o.headless);
              EXPECT_EQ(_o.HeadlessFrames(), 30);
@@ -75,6 +78,8 @@ TEST(AppOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--window", "20000x100"}, "--window '20000x100'"},
         {{"--screenshot="}, "--screenshot '' is not a file name"},
         {{"--frames"}, "--frames needs a value (N)"},
+        {{"--scene="}, "--scene '' is not a scene name"},
+        {{"--scene"}, "--scene needs a value (NAME)"},
         {{"--headless", "--screenshot", "--frames", "3"}, "--screenshot needs a value (FILE)"},
         {{"--bogus"}, "unknown option '--bogus' (see --help)"},
         {{"--bogus=1"}, "unknown option '--bogus'"},
@@ -99,7 +104,8 @@ TEST(AppOptions, BadCommandLinesSayWhatIsWrong) {
 TEST(AppOptions, HelpListsEveryFlagWithItsValue) {
     const std::string help = app::AppOptionsHelp();
     for (const char* flag : {"--headless", "--frames N", "--seconds S", "--seed N", "--screenshot FILE",
-                             "--data-dir DIR", "--offline", "--online", "--window WxH", "--fullscreen", "--help"}) {
+                             "--data-dir DIR", "--offline", "--online", "--window WxH", "--fullscreen", "--scene NAME",
+                             "--help"}) {
         SCOPED_TRACE(flag);
         EXPECT_NE(help.find(std::string("  ") + flag + " "), std::string::npos) << help;
     }

@@ -1,0 +1,22 @@
+#include "content/ui/UiContent.h"
+
+#include <string>
+
+#include "content/ui/EmptyDebugScene.h"
+#include "content/ui/FadeCanvasTemplate.h"
+#include "content/ui/GenericConfirmTemplate.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "game/ui/BGenericConfirmOverlay.h"
+#include "game/ui/BScreenFade.h"
+#include "game/ui/SceneNames.h"
+
+namespace content {
+
+void RegisterUiContent() {
+    engine::Templates::Register(std::string(game::BScreenFade::TemplatePath), overlay::BuildFadeCanvas);
+    engine::Templates::Register(std::string(game::BGenericConfirmOverlay::TemplatePath), overlay::BuildGenericConfirm);
+    engine::SceneManager::Register(std::string(game::SceneNames::Intermediate), overlay::BuildEmptyDebugScene);
+}
+
+}  // namespace content

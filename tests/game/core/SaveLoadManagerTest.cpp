@@ -1,0 +1,321 @@
+#include "game/core/SaveLoadManager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/serialization/Base64.h"
+#include "engine/serialization/NrbfWriter.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/store/Paths.h"
+#include "engine/time/Clock.h"
+#include "game/app/BBootupFlowManager.h"
+#include "game/app/BSponsorshipManager.h"
+#include "game/app/GameNotifications.h"
+#include "game/core/BattleHooks.h"
+#include "game/core/BattleManager.h"
+#include "game/mods/BIdleEarnMod.h"
+#include "game/tutorial/BTutorialManager.h"
+#include "game/util/BAudioManager.h"
+#include "game/util/SaveHook.h"
+#include "tests/game/core/SaveLoadTestSupport.h"
+#include "tests/support/TempDirectory.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using game::Alien;
+using game::BAudioManager;
+using game::BTutorialManager;
+using game::GiftSpawner;
+using game::ModType;
+using game::PlayerManager;
+using game::SaveChunks;
+using Saves = game::SaveLoadManager;
+
+const engine::Clock::TimePoint Now = std::chrono::sys_days{std::chrono::year{2024} / 6 / 1} + 12h;
+
+class FlushCountingStore : public engine::MemoryStore {
+public:
+    bool Flush() override {
+        ++flushes;
+        return true;
+    }
+    int flushes = 0;
+};
+
+// Every owner of a saved value away from its new-game value.
+void PlaySomeProgress() {
+    PlayerManager::IncrementGear(300);
+    PlayerManager::SetHeartShardCount(4);
+    PlayerManager::UnlockGirl(Alien::Zipstreak);
+    PlayerManager::SetActiveGirl(Alien::Zipstreak);
+    PlayerManager::UnlockMod(ModType::Crit);
+    PlayerManager::EquipModSlot1(ModType::Crit);
+    PlayerManager::UpgradeMod(ModType::Crit);
+    GiftSpawner& gifts = GiftSpawner::Instance();
+    gifts.TimeSinceLastFreeGift = Now - 1h;
+    gifts.RoundsSinceLastEarnOppurtunty = 1;
+    gifts.FreeGiftWaitTier = 2;
+    BTutorialManager::InTutorial = false;
+    BTutorialManager::ShownCharacterSwap = BTutorialManager::ShownTimer = BTutorialManager::ShownStun = true;
+    BTutorialManager::ShownChargeAttackTutorial = BTutorialManager::ShownCounterAttackTutorial = true;
+    BTutorialManager::BattlesSinceStarted = 6;
+    BTutorialManager::RoomsTillFirstHeartShard = 0;
+    game::BattleManager::RoundsSinceLastReviveOpportunity = 1;
+    BAudioManager::MusicMuted = BAudioManager::SfxMuted = true;
+    game::BBootupFlowManager::hasSeenAgreement = true;
+    game::BSponsorshipManager::RoomsTilCanSeeSponsorshipBot = 5;
+    game::GameNotifications::AllowNotifications = false;
+    game::BIdleEarnMod::AppPauseTime = Now - 10min;
+    game::BIdleEarnMod::GearCache = 25;
+}
+
+// Moves every owner on from what PlaySomeProgress left, without saving.
+void PlayOnWithoutSaving() {
+    PlayerManager::IncrementGear(500);
+    PlayerManager::UnlockGirl(Alien::Voltcrag);
+    PlayerManager::SetActiveGirl(Alien::Voltcrag);
+    PlayerManager::UpgradeMod(ModType::Crit);
+    GiftSpawner::Instance().FreeGiftWaitTier = 5;
+    GiftSpawner::Instance().TimeSinceLastFreeGift = Now;
+    BTutorialManager::InTutorial = true;
+    BTutorialManager::ShownStun = false;
+    BTutorialManager::BattlesSinceStarted = 9;
+    game::BattleManager::RoundsSinceLastReviveOpportunity = 0;
+    BAudioManager::MusicMuted = false;
+    game::BBootupFlowManager::hasSeenAgreement = false;
+    game::BSponsorshipManager::RoomsTilCanSeeSponsorshipBot = 1;
+    game::GameNotifications::AllowNotifications = true;
+    game::BIdleEarnMod::AppPauseTime.reset();
+    game::BIdleEarnMod::GearCache = 99;
+}
+
+void ExpectProgressPlayed() {
+    EXPECT_EQ(PlayerManager::GoldCount(), 300u);
+    EXPECT_EQ(PlayerManager::HeartShardCount(), 4u);
+    EXPECT_EQ(PlayerManager::NumberofGirlUnlocked(), 1);
+    EXPECT_EQ(PlayerManager::GetActiveAlien(), Alien::Zipstreak);
+    EXPECT_TRUE(PlayerManager::IsModInSlot1(ModType::Crit));
+    EXPECT_EQ(PlayerManager::GetModUpgrade(ModType::Crit), 1);
+    EXPECT_EQ(GiftSpawner::Instance().TimeSinceLastFreeGift, Now - 1h);
+    EXPECT_EQ(GiftSpawner::Instance().RoundsSinceLastEarnOppurtunty, 1);
+    EXPECT_EQ(GiftSpawner::Instance().FreeGiftWaitTier, 2);
+    EXPECT_FALSE(BTutorialManager::InTutorial);
+    EXPECT_TRUE(BTutorialManager::ShownCharacterSwap && BTutorialManager::ShownTimer && BTutorialManager::ShownStun);
+    EXPECT_TRUE(BTutorialManager::ShownChargeAttackTutorial && BTutorialManager::ShownCounterAttackTutorial);
+    EXPECT_EQ(BTutorialManager::BattlesSinceStarted, 6);
+    EXPECT_EQ(BTutorialManager::RoomsTillFirstHeartShard, 0);
+    EXPECT_EQ(game::BattleManager::RoundsSinceLastReviveOpportunity, 1);
+    EXPECT_TRUE(BAudioManager::MusicMuted && BAudioManager::SfxMuted);
+    EXPECT_TRUE(game::BBootupFlowManager::hasSeenAgreement);
+    EXPECT_EQ(game::BSponsorshipManager::RoomsTilCanSeeSponsorshipBot, 5);
+    EXPECT_FALSE(game::GameNotifications::AllowNotifications);
+    EXPECT_EQ(game::BIdleEarnMod::AppPauseTime, std::optional(Now - 10min));
+    EXPECT_EQ(game::BIdleEarnMod::GearCache, 25);
+}
+
+// A new game everywhere; the mute switches are the player's and are left as they were.
+void ExpectNewGame() {
+    EXPECT_EQ(PlayerManager::GoldCount(), 0u);
+    EXPECT_EQ(PlayerManager::NumberofGirlUnlocked(), 0);
+    EXPECT_EQ(PlayerManager::GetActiveAlien(), Alien::None);
+    EXPECT_FALSE(PlayerManager::IsModUnlocked(ModType::Crit));
+    EXPECT_EQ(GiftSpawner::Instance().TimeSinceLastFreeGift, Now);
+    EXPECT_EQ(GiftSpawner::Instance().RoundsSinceLastEarnOppurtunty, 3);
+    EXPECT_EQ(GiftSpawner::Instance().FreeGiftWaitTier, 0);
+    EXPECT_TRUE(BTutorialManager::InTutorial);
+    EXPECT_FALSE(BTutorialManager::ShownCharacterSwap || BTutorialManager::ShownTimer || BTutorialManager::ShownStun);
+    EXPECT_FALSE(BTutorialManager::ShownChargeAttackTutorial || BTutorialManager::ShownCounterAttackTutorial);
+    EXPECT_EQ(BTutorialManager::BattlesSinceStarted, 0);
+    EXPECT_EQ(BTutorialManager::RoomsTillFirstHeartShard, 2);
+    EXPECT_EQ(game::BattleManager::RoundsSinceLastReviveOpportunity, 3);
+    EXPECT_FALSE(game::BBootupFlowManager::hasSeenAgreement);
+    EXPECT_EQ(game::BSponsorshipManager::RoomsTilCanSeeSponsorshipBot, 20);
+    EXPECT_TRUE(game::GameNotifications::AllowNotifications);
+    EXPECT_EQ(game::BIdleEarnMod::AppPauseTime, std::nullopt);
+    EXPECT_EQ(game::BIdleEarnMod::GearCache, 0);
+}
+
+class SaveLoadManager : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Paths::SetDataDirectoryOverride(folder.Path());
+        engine::Clock::SetFake(Now);
+        engine::Random::Seed(11);
+        game::BattleHooks::ResetAll();
+        BAudioManager::MusicMuted = BAudioManager::SfxMuted = false;
+        // Every owner back to a new game, then an empty store.
+        Saves::SaveDefaultValues();
+        store.DeleteAll();
+        store.flushes = 0;
+    }
+    void TearDown() override {
+        Saves::saveLoadBlocked = false;
+        game::SaveHook::Install({});
+        game::BattleHooks::ResetAll();
+        BAudioManager::MusicMuted = BAudioManager::SfxMuted = false;
+        engine::Clock::SetFake(std::nullopt);
+        engine::Paths::SetDataDirectoryOverride(std::nullopt);
+    }
+
+    std::vector<std::filesystem::path> UnreadableCopies() const {
+        std::vector<std::filesystem::path> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            if (entry.path().filename().string().starts_with("unreadable-save-")) copies.push_back(entry.path());
+        return copies;
+    }
+
+    engine::LogCapture log;
+    testing_support::TempDirectory folder;
+    FlushCountingStore store;
+    engine::ScopedCurrentStore current{store};
+};
+
+TEST_F(SaveLoadManager, FirstStartWritesANewGameSave) {
+    BAudioManager::MusicMuted = true;
+    Saves::Load();
+
+    EXPECT_TRUE(store.HasKey("vk_length"));
+    EXPECT_EQ(store.flushes, 1);
+    const engine::Expected<Saves> stored = Saves::ReadStored(store);
+    ASSERT_TRUE(stored) << stored.Error().message;
+    EXPECT_FALSE(stored->playerData.has_value());
+    EXPECT_TRUE(stored->inTutorial);
+    EXPECT_EQ(stored->roundsSinceReviveOpportunity, 3);
+    EXPECT_EQ(stored->roomsTillSeenSponsorshipBot, 20);
+    EXPECT_TRUE(stored->musicMuted);
+    EXPECT_FALSE(stored->sfxMuted);
+    ExpectNewGame();
+    EXPECT_TRUE(BAudioManager::MusicMuted);
+    EXPECT_TRUE(UnreadableCopies().empty()) << "there was nothing to keep";
+}
+
+TEST_F(SaveLoadManager, LoadPutsBackWhatWasSavedInEveryOwner) {
+    PlaySomeProgress();
+    Saves::Save();
+    EXPECT_EQ(store.flushes, 1);
+    const PlayerManager& held = PlayerManager::Instance();
+    PlayOnWithoutSaving();
+    ASSERT_EQ(PlayerManager::GoldCount(), 800u);
+
+    Saves::Load();
+    ExpectProgressPlayed();
+    // The progress object is replaced whole: nothing of the unsaved play is left in it.
+    EXPECT_FALSE(PlayerManager::IsGirlUnlocked(Alien::Voltcrag));
+    EXPECT_EQ(held.GoldCount(), 300u);
+}
+
+TEST_F(SaveLoadManager, SaveDefaultValuesErasesTheWholeStoreAndStartsANewGame) {
+    store.SetString("agreement-marker", "seen");
+    PlaySomeProgress();
+    Saves::Save();
+
+    Saves::SaveDefaultValues();
+    EXPECT_FALSE(store.HasKey("agreement-marker"));
+    ExpectNewGame();
+    const engine::Expected<Saves> stored = Saves::ReadStored(store);
+    ASSERT_TRUE(stored) << stored.Error().message;
+    EXPECT_FALSE(stored->playerData.has_value());
+    EXPECT_FALSE(stored->hasSeenAgreement);
+}
+
+TEST_F(SaveLoadManager, DamagedSaveResetsToANewGameAndKeepsItsText) {
+    const auto recordText = [](const engine::nrbf::ClassPtr& _graph) {
+        return engine::Base64Encode(engine::nrbf::Write(engine::nrbf::Value(_graph)).Value());
+    };
+    struct Case {
+        const char* name;
+        std::function<void(engine::MemoryStore&)> damage;
+    };
+    const Case cases[] = {
+        {"chunk 1 missing", [](engine::MemoryStore& _s) { _s.DeleteKey("vk_chunk_1"); }},
+        {"count is text", [](engine::MemoryStore& _s) { _s.SetString("vk_length", "many"); }},
+        {"count is negative", [](engine::MemoryStore& _s) { _s.SetInt("vk_length", -3); }},
+        {"count beyond any save", [](engine::MemoryStore& _s) { _s.SetInt("vk_length", 4'000'000'000'000); }},
+        {"text cut short", [](engine::MemoryStore& _s) { _s.SetInt("vk_length", _s.GetInt("vk_length") - 1); }},
+        {"text not Base64",
+         [](engine::MemoryStore& _s) { _s.SetString("vk_chunk_0", "*" + _s.GetString("vk_chunk_0").substr(1)); }},
+        {"bytes not a stream",
+         [](engine::MemoryStore& _s) { SaveChunks::Write(_s, engine::Base64Encode(std::vector<std::uint8_t>{7, 7, 7})); }},
+        {"root of another class",
+         [&](engine::MemoryStore& _s) { SaveChunks::Write(_s, recordText(save_testing::PlayerGraph())); }},
+        {"member of another type",
+         [&](engine::MemoryStore& _s) {
+             const auto damaged = save_testing::WithPrimitive(save_testing::FullRecordGraph(), "inTutorial", std::int32_t{0});
+             SaveChunks::Write(_s, recordText(damaged));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& copy : UnreadableCopies()) std::filesystem::remove(copy);
+        PlaySomeProgress();
+        Saves::Save();
+        c.damage(store);
+        const std::string left = SaveChunks::Salvage(store);
+
+        Saves::Load();
+        ExpectNewGame();
+        const engine::Expected<Saves> stored = Saves::ReadStored(store);
+        EXPECT_TRUE(stored) << "the store holds a new game's save again";
+        const auto copies = UnreadableCopies();
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(folder.Read(copies[0].filename().string()), left);
+        EXPECT_TRUE(log.Contains("the save cannot be read")) << log.Text();
+    }
+}
+
+TEST_F(SaveLoadManager, UnreadableSaveGoesIntoTheLogWhenNoFileCanBeWritten) {
+    folder.Write("blocker", "a file where the data folder should be");
+    engine::Paths::SetDataDirectoryOverride(folder / "blocker" / "data");
+    PlaySomeProgress();
+    Saves::Save();
+    store.DeleteKey("vk_chunk_2");
+    const std::string left = SaveChunks::Salvage(store);
+
+    Saves::Load();
+    ExpectNewGame();
+    EXPECT_TRUE(log.Contains("could not be kept")) << log.Text();
+    EXPECT_TRUE(log.Contains(left));
+}
+
+TEST_F(SaveLoadManager, SaveAndLoadAreSkippedWhileOneIsRunning) {
+    PlaySomeProgress();
+    Saves::saveLoadBlocked = true;
+    Saves::Save();
+    EXPECT_FALSE(store.HasKey("vk_length"));
+    EXPECT_EQ(store.flushes, 0);
+
+    Saves::saveLoadBlocked = false;
+    Saves::Save();
+    PlayOnWithoutSaving();
+    Saves::saveLoadBlocked = true;
+    Saves::Load();
+    EXPECT_EQ(PlayerManager::GoldCount(), 800u) << "a load while blocked applies nothing";
+    EXPECT_TRUE(Saves::saveLoadBlocked);
+
+    Saves::saveLoadBlocked = false;
+    Saves::Load();
+    ExpectProgressPlayed();
+    EXPECT_FALSE(Saves::saveLoadBlocked);
+}
+
+TEST_F(SaveLoadManager, HooksSaveAndLoadThroughTheManager) {
+    Saves::InstallHooks();
+    PlayerManager::SetBestScore(900);
+    EXPECT_EQ(store.flushes, 1);
+    PlayerManager::IncrementGear(50);
+
+    game::BattleHooks::saveSystem.Load();
+    EXPECT_EQ(PlayerManager::BestScore(), 900u);
+    EXPECT_EQ(PlayerManager::GoldCount(), 0u);
+}
+
+}  // namespace

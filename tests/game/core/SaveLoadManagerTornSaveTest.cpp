@@ -1,0 +1,128 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/store/Paths.h"
+#include "engine/store/SqliteStore.h"
+#include "engine/time/Clock.h"
+#include "game/core/GameEnums.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/mods/BIdleEarnMod.h"
+#include "game/tutorial/BTutorialManager.h"
+#include "tests/support/TempDirectory.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using game::GiftSpawner;
+using game::PlayerManager;
+using Saves = game::SaveLoadManager;
+
+const engine::Clock::TimePoint Start = std::chrono::sys_days{std::chrono::year{2024} / 6 / 1};
+
+constexpr game::Alien Heroines[] = {game::Alien::Cinderjack, game::Alien::Zipstreak, game::Alien::Voltcrag};
+
+// The live state of save number _n. Every value follows from _n, and the heroine and mod counts
+// change the record's length, so a record stitched together from two saves never looks whole.
+void PlaySave(std::int32_t _n) {
+    PlayerManager::ReplaceInstance(PlayerManager());
+    PlayerManager::IncrementGear(static_cast<std::uint32_t>(_n % 997));
+    PlayerManager::SetHeartShardCount(static_cast<std::uint32_t>(_n));
+    PlayerManager::SetBestScore(static_cast<std::uint32_t>(3 * _n));
+    for (int i = 0; i <= _n % 3; ++i) PlayerManager::UnlockGirl(Heroines[i]);
+    for (int i = 0; i <= _n % 10; ++i) PlayerManager::UnlockMod(game::Utilities::GetEnum<game::ModType>(i));
+    GiftSpawner::Instance().FreeGiftWaitTier = _n % 7;
+    GiftSpawner::Instance().TimeSinceLastFreeGift = Start + std::chrono::seconds(_n);
+    game::BTutorialManager::BattlesSinceStarted = _n;
+    game::BIdleEarnMod::GearCache = 7 * _n;
+}
+
+// Checks that the live state is exactly save number _n.
+void ExpectSave(std::int32_t _n) {
+    EXPECT_EQ(PlayerManager::GoldCount(), static_cast<std::uint32_t>(_n % 997));
+    EXPECT_EQ(PlayerManager::HeartShardCount(), static_cast<std::uint32_t>(_n));
+    EXPECT_EQ(PlayerManager::BestScore(), static_cast<std::uint32_t>(3 * _n));
+    EXPECT_EQ(PlayerManager::NumberofGirlUnlocked(), _n % 3 + 1);
+    EXPECT_EQ(static_cast<int>(PlayerManager::GetUnlockedMods().size()), _n % 10 + 1);
+    EXPECT_EQ(GiftSpawner::Instance().FreeGiftWaitTier, _n % 7);
+    EXPECT_EQ(GiftSpawner::Instance().TimeSinceLastFreeGift, Start + std::chrono::seconds(_n));
+    EXPECT_EQ(game::BIdleEarnMod::GearCache, 7 * _n);
+}
+
+[[noreturn]] void SaveUntilKilled(const std::filesystem::path& _file, int _readyPipe) {
+    auto store = engine::SqliteStore::Open(_file);
+    if (!store) _exit(3);
+    const engine::ScopedCurrentStore current(*store);
+    std::int32_t first = 1;
+    if (Saves::ReadStored(*store)) {
+        Saves::Load();
+        first = game::BTutorialManager::BattlesSinceStarted + 1;
+    }
+    bool told = false;
+    for (std::int32_t n = first;; ++n) {
+        PlaySave(n);
+        Saves::Save();
+        if (store->HasPendingChanges()) _exit(4);
+        if (!told) {
+            const char ready = 1;
+            if (write(_readyPipe, &ready, 1) != 1) _exit(5);
+            told = true;
+        }
+    }
+}
+
+TEST(SaveLoadManagerTornSave, KillingTheGameMidSaveLeavesOneWholeRecord) {
+    testing_support::TempDirectory folder;
+    engine::Paths::SetDataDirectoryOverride(folder.Path());
+    engine::Clock::SetFake(Start);
+    const engine::LogCapture quiet;
+    const auto file = folder / "store.db";
+    engine::RandomStream random(20240601);
+    std::int32_t lastSave = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            SaveUntilKilled(file, ready[1]);
+        }
+        close(ready[1]);
+        // Once the child's first save is on disk, let it save on for a random moment, then kill it.
+        pollfd wait{ready[0], POLLIN, 0};
+        const bool childSaved = poll(&wait, 1, 5000) == 1;
+        if (childSaved) usleep(static_cast<useconds_t>(random.Range(0, 6000)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(ready[0]);
+        ASSERT_TRUE(childSaved);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped by itself with code " << WEXITSTATUS(status);
+
+        auto store = engine::SqliteStore::Open(file);
+        ASSERT_NE(store, nullptr);
+        const engine::Expected<Saves> stored = Saves::ReadStored(*store);
+        ASSERT_TRUE(stored) << stored.Error().message;
+        const engine::ScopedCurrentStore current(*store);
+        Saves::Load();
+        const std::int32_t save = game::BTutorialManager::BattlesSinceStarted;
+        ASSERT_GT(save, lastSave) << "a save that had completed was lost";
+        ExpectSave(save);
+        lastSave = save;
+    }
+    engine::Clock::SetFake(std::nullopt);
+    engine::Paths::SetDataDirectoryOverride(std::nullopt);
+}
+
+}  // namespace
