@@ -2,6 +2,7 @@
 
 #include "content/audio/Sounds.h"
 #include "content/difficulty/DifficultyContent.h"
+#include "content/pickups/PickupContent.h"
 #include "content/scenes/PlaceholderScenes.h"
 #include "content/ui/UiContent.h"
 
@@ -10,6 +11,7 @@ namespace content {
 void RegisterAll() {
     RegisterSounds();
     RegisterDifficulty();
+    RegisterPickups();
     RegisterUiContent();
     RegisterPlaceholderScenes();
 }

@@ -1,0 +1,12 @@
+#include "content/pickups/PickupContent.h"
+
+#include "content/pickups/PickupTemplates.h"
+
+namespace content {
+
+void RegisterPickups() {
+    RegisterPickupTemplates();
+    RegisterTimerHudTemplate();
+}
+
+}  // namespace content

@@ -1,0 +1,79 @@
+#include "game/world/BLootable.h"
+
+#include "engine/anim/SkeletalAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "game/core/BattleHooks.h"
+#include "game/tutorial/BTutorialManager.h"
+#include "game/util/BAudioManager.h"
+#include "game/world/BCurrencyPool.h"
+#include "game/world/PickupHooks.h"
+
+namespace game {
+
+void BLootable::Awake() {
+    skelAnim = gameObject().GetComponentInChildren<engine::SkeletalAnimation>(true);
+    const engine::Ref<BLootable> self(this);
+    roomEntered = PickupHooks::SubscribeEnteredNewRoom([self] {
+        if (BLootable* live = self.Get()) live->OnEnteredNewRoom();
+    });
+}
+
+void BLootable::Start() {
+    CanDropTimePickup = engine::Random::Value() < timeDropChance;
+    sparkleRoutine = StartRoutine(Sparkle());
+}
+
+void BLootable::OnDestroy() { roomEntered.Reset(); }
+
+engine::Routine BLootable::Sparkle() {
+    for (;;) {
+        // The sparkle sits to the right of the body's origin, where the fallen body lies.
+        const engine::Vec2 offset{static_cast<float>(engine::Random::Range(300, 350)),
+                                  static_cast<float>(engine::Random::Range(-30, 30))};
+        PickupHooks::ShowCollectEffect(transform().GetPosition() + offset);
+        co_await engine::WaitSeconds(engine::Random::Range(sparkleTime.min(), sparkleTime.max()));
+    }
+}
+
+void BLootable::StopSparkle() { StopRoutine(sparkleRoutine); }
+
+void BLootable::OnPointerDown(const engine::PointerEventData&) {
+    BattleHooks::tutorial.SetRoomsSinceLooted(-1);
+    PlayLootReaction();
+
+    const engine::Vec2 destination =
+        PickupHooks::CurrentRoomCentre() + engine::Vec2{static_cast<float>(engine::Random::Range(-300, 300)),
+                                                        static_cast<float>(engine::Random::Range(-380, -279))};
+    const engine::Vec2 origin{transform().GetPosition().x, destination.y};
+    CanDropTimePickup = CanDropTimePickup && BTutorialManager::ShownTimer;
+
+    if (CoinsToDrop > 0) {
+        --CoinsToDrop;
+        BCurrencyPool::CreateGoldAtLocation(destination, origin);
+        if (CoinsToDrop == 0 && !CanDropTimePickup) StopSparkle();
+    } else if (CanDropTimePickup) {
+        CanDropTimePickup = false;
+        BCurrencyPool::CreateTimePickupAtLocation(destination, origin);
+        StopSparkle();
+    }
+}
+
+void BLootable::PlayLootReaction() {
+    if (engine::SkeletalAnimation* anim = skelAnim.Get(); anim && anim->HasClip("DeathJiggle")) {
+        anim->SetAnimation(0, "DeathJiggle", false);
+        if (anim->HasClip("DeathIdle")) anim->AddAnimation(0, "DeathIdle", true, 0.0f);
+    }
+    if (LootRattle)
+        if (BAudioManager* audio = BAudioManager::Instance())
+            audio->CreateAndPlayAudio(LootRattle, false, LootRattleVolume, engine::Random::Range(0.8f, 1.2f));
+}
+
+void BLootable::OnEnteredNewRoom() {
+    ++roomCount;
+    // The body is not a child of its room, so it has to remove itself.
+    if (roomCount > 1) GetWorld().Destroy(&gameObject());
+}
+
+}  // namespace game
