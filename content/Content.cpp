@@ -5,6 +5,7 @@
 #include "content/pickups/PickupContent.h"
 #include "content/scenes/PlaceholderScenes.h"
 #include "content/ui/UiContent.h"
+#include "content/world/WorldContent.h"
 
 namespace content {
 
@@ -12,6 +13,7 @@ void RegisterAll() {
     RegisterSounds();
     RegisterDifficulty();
     RegisterPickups();
+    RegisterWorld();
     RegisterUiContent();
     RegisterPlaceholderScenes();
 }
