@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "game/ui/BBaseUI.h"
@@ -24,5 +25,18 @@ inline constexpr std::string_view MenuWhooshOut = game::BAudioManager::MenuWhoos
 inline constexpr std::string_view Heal = game::BAudioManager::HealSoundPath;
 // Seamless loop for the menus.
 inline constexpr std::string_view MenuMusic = "Audio/Music/menu-loop";
+// The islands: seamless music loops (calm and hurry-up), the shore ambience loop, the stings,
+// the heroine transition's sweeps and the heroines' steps.
+inline constexpr std::string_view NavigationMusic = "Audio/Music/navigation-loop";
+inline constexpr std::string_view HurryUpMusic = "Audio/Music/hurryup-loop";
+inline constexpr std::string_view IslandAmbience = "Audio/Ambience/island-loop";
+inline constexpr std::string_view VictorySting = "Audio/Stings/victory";
+inline constexpr std::string_view GameOverSting = "Audio/Stings/gameover";
+inline constexpr std::string_view TransitionIn = "Audio/SFX/transition-in";
+inline constexpr std::string_view TransitionOut = "Audio/SFX/transition-out";
+inline constexpr std::string_view CinderjackMove = "Audio/SFX/cinderjack-move";
+inline constexpr std::string_view ZipstreakMove = "Audio/SFX/zipstreak-move";
+inline constexpr std::array<std::string_view, 3> VoltcragFootSteps{"Audio/SFX/voltcrag-step-1", "Audio/SFX/voltcrag-step-2",
+                                                                   "Audio/SFX/voltcrag-step-3"};
 
 }  // namespace content::SoundPaths

@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "content/audio/AmbienceBed.h"
 #include "content/audio/HealChime.h"
+#include "content/audio/MoveSounds.h"
 #include "content/audio/MusicBed.h"
+#include "content/audio/NavigationMusic.h"
 #include "content/audio/SoundPaths.h"
+#include "content/audio/Stings.h"
 #include "content/audio/UiSounds.h"
 #include "engine/audio/AudioClips.h"
 
@@ -28,6 +32,17 @@ void RegisterSounds() {
     AudioClips::Register(std::string(SoundPaths::MenuOut), whooshOut);
     AudioClips::Register(std::string(SoundPaths::Heal), MakeHealChime());
     AudioClips::Register(std::string(SoundPaths::MenuMusic), MakeMenuMusicLoop());
+    AudioClips::Register(std::string(SoundPaths::NavigationMusic), MakeNavigationMusicLoop());
+    AudioClips::Register(std::string(SoundPaths::HurryUpMusic), MakeHurryUpMusicLoop());
+    AudioClips::Register(std::string(SoundPaths::IslandAmbience), MakeIslandAmbienceLoop());
+    AudioClips::Register(std::string(SoundPaths::VictorySting), MakeVictorySting());
+    AudioClips::Register(std::string(SoundPaths::GameOverSting), MakeGameOverSting());
+    AudioClips::Register(std::string(SoundPaths::TransitionIn), MakeTransitionSweep(true));
+    AudioClips::Register(std::string(SoundPaths::TransitionOut), MakeTransitionSweep(false));
+    AudioClips::Register(std::string(SoundPaths::CinderjackMove), MakeCinderjackMove());
+    AudioClips::Register(std::string(SoundPaths::ZipstreakMove), MakeZipstreakMove());
+    for (int step = 0; step < static_cast<int>(SoundPaths::VoltcragFootSteps.size()); ++step)
+        AudioClips::Register(std::string(SoundPaths::VoltcragFootSteps[static_cast<std::size_t>(step)]), MakeVoltcragFootstep(step));
 }
 
 }  // namespace content

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "content/characters/HeroineLook.h"
+#include "engine/anim/SkeletonData.h"
+
+namespace content::characters {
+
+// The clips every heroine rig plays and the event its running clips key at each foot strike
+// (intValue 0 for the near foot, 1 for the far one).
+namespace HeroineClips {
+inline constexpr std::string_view RunStart = "RunStart";
+inline constexpr std::string_view Run = "Run";
+inline constexpr std::string_view RunStop = "RunStop";
+inline constexpr std::string_view Idle = "Idle";
+inline constexpr std::string_view Footstep = "Footstep";
+}  // namespace HeroineClips
+
+// Bone names of a heroine rig. The hips hang from the rig root; the torso, thighs and from them
+// the rest of the body hang from the hips.
+namespace HeroineBones {
+inline constexpr std::string_view Hips = "Hips";
+inline constexpr std::string_view Torso = "Torso";
+inline constexpr std::string_view Head = "Head";
+inline constexpr std::string_view Hair = "Hair";
+inline constexpr std::string_view ArmUpper[2] = {"ArmUpperFront", "ArmUpperBack"};
+inline constexpr std::string_view ArmLower[2] = {"ArmLowerFront", "ArmLowerBack"};
+inline constexpr std::string_view LegUpper[2] = {"LegUpperFront", "LegUpperBack"};
+inline constexpr std::string_view LegLower[2] = {"LegLowerFront", "LegLowerBack"};
+inline constexpr std::string_view Foot[2] = {"FootFront", "FootBack"};
+}  // namespace HeroineBones
+
+// The heroine's bones in their setup pose and her four clips, built from her measures and gait.
+std::shared_ptr<const engine::SkeletonData> MakeHeroineSkeleton(const HeroineLook& _look);
+
+}  // namespace content::characters
