@@ -1,19 +1,18 @@
 #include "engine/store/SqliteStore.h"
 
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "tests/support/KillHarness.h"
 #include "tests/support/TempDirectory.h"
 
 using engine::SqliteStore;
@@ -211,20 +210,15 @@ constexpr int MostEntries = 120 + 6 * 15;
 
 std::string EntryValue(std::int64_t _batch, int _index) { return fmt::format("{}:{}:{}", _batch, _index, std::string(200, 'p')); }
 
-[[noreturn]] void WriteBatchesUntilKilled(const std::filesystem::path& _file, int _readyPipe) {
+void WriteBatchesUntilKilled(const std::filesystem::path& _file, const std::function<void()>& _ready) {
     auto store = SqliteStore::Open(_file);
     if (!store) _exit(3);
-    bool told = false;
     for (std::int64_t batch = store->GetInt("batch") + 1;; ++batch) {
         store->DeleteAll();
         for (int i = 0; i < EntriesIn(batch); ++i) store->SetString(fmt::format("entry{}", i), EntryValue(batch, i));
         store->SetInt("batch", batch);
         if (!store->Flush()) _exit(4);
-        if (!told) {
-            const char ready = 1;
-            if (write(_readyPipe, &ready, 1) != 1) _exit(5);
-            told = true;
-        }
+        _ready();
     }
 }
 
@@ -235,25 +229,11 @@ TEST(SqliteStore, KillingTheProcessMidFlushLeavesExactlyOneWholeBatch) {
     std::int64_t lastBatch = 0;
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(fmt::format("round {}", round));
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(ready[0]);
-            WriteBatchesUntilKilled(file, ready[1]);
-        }
-        close(ready[1]);
-        // Once the child has flushed a batch, let it run on for a random moment, then kill it.
-        pollfd wait{ready[0], POLLIN, 0};
-        const bool childFlushed = poll(&wait, 1, 5000) == 1;
-        if (childFlushed) usleep(static_cast<useconds_t>(random.Range(0, 8000)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        close(ready[0]);
-        ASSERT_TRUE(childFlushed);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with code " << WEXITSTATUS(status);
+        // Once the child has flushed a batch, it runs on for a random moment and is killed.
+        const testing_support::KilledChild child = testing_support::KillMidWork(
+            [&](const std::function<void()>& _ready) { WriteBatchesUntilKilled(file, _ready); }, random, 8000);
+        ASSERT_TRUE(child.reachedReady);
+        ASSERT_TRUE(child.killedBySignal) << "the writer stopped by itself with code " << child.exitCode;
 
         auto store = SqliteStore::Open(file);
         ASSERT_NE(store, nullptr);

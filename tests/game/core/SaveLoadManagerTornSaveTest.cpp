@@ -1,12 +1,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -18,6 +16,7 @@
 #include "game/core/SaveLoadManager.h"
 #include "game/mods/BIdleEarnMod.h"
 #include "game/tutorial/BTutorialManager.h"
+#include "tests/support/KillHarness.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {
@@ -58,7 +57,7 @@ void ExpectSave(std::int32_t _n) {
     EXPECT_EQ(game::BIdleEarnMod::GearCache, 7 * _n);
 }
 
-[[noreturn]] void SaveUntilKilled(const std::filesystem::path& _file, int _readyPipe) {
+void SaveUntilKilled(const std::filesystem::path& _file, const std::function<void()>& _ready) {
     auto store = engine::SqliteStore::Open(_file);
     if (!store) _exit(3);
     const engine::ScopedCurrentStore current(*store);
@@ -67,16 +66,11 @@ void ExpectSave(std::int32_t _n) {
         Saves::Load();
         first = game::BTutorialManager::BattlesSinceStarted + 1;
     }
-    bool told = false;
     for (std::int32_t n = first;; ++n) {
         PlaySave(n);
         Saves::Save();
         if (store->HasPendingChanges()) _exit(4);
-        if (!told) {
-            const char ready = 1;
-            if (write(_readyPipe, &ready, 1) != 1) _exit(5);
-            told = true;
-        }
+        _ready();
     }
 }
 
@@ -90,25 +84,11 @@ TEST(SaveLoadManagerTornSave, KillingTheGameMidSaveLeavesOneWholeRecord) {
     std::int32_t lastSave = 0;
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(fmt::format("round {}", round));
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(ready[0]);
-            SaveUntilKilled(file, ready[1]);
-        }
-        close(ready[1]);
-        // Once the child's first save is on disk, let it save on for a random moment, then kill it.
-        pollfd wait{ready[0], POLLIN, 0};
-        const bool childSaved = poll(&wait, 1, 5000) == 1;
-        if (childSaved) usleep(static_cast<useconds_t>(random.Range(0, 6000)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        close(ready[0]);
-        ASSERT_TRUE(childSaved);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped by itself with code " << WEXITSTATUS(status);
+        // Once the child's first save is on disk, it saves on for a random moment and is killed.
+        const testing_support::KilledChild child = testing_support::KillMidWork(
+            [&](const std::function<void()>& _ready) { SaveUntilKilled(file, _ready); }, random, 6000);
+        ASSERT_TRUE(child.reachedReady);
+        ASSERT_TRUE(child.killedBySignal) << "the saver stopped by itself with code " << child.exitCode;
 
         auto store = engine::SqliteStore::Open(file);
         ASSERT_NE(store, nullptr);
