@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/audio/LoopMix.h"
 #include "content/audio/Synth.h"
 
 namespace content {
@@ -25,20 +26,6 @@ struct Chord {
 // Am, F, C, G, voiced close together so the pad moves little from bar to bar.
 constexpr std::array<Chord, Bars> Progression{{{45, {57, 60, 64}}, {41, {57, 60, 65}}, {48, {55, 60, 64}}, {43, {55, 59, 62}}}};
 
-// Walks a loop from a start, wrapping past its end, so what rings on past the last bar lands on the first.
-class LoopCursor {
-public:
-    LoopCursor(std::vector<float>& _loop, double _startSecond) : loop(_loop), at(SamplesFor(_startSecond) % _loop.size()) {}
-    void Add(float _value) {
-        loop[at] += _value;
-        if (++at == loop.size()) at = 0;
-    }
-
-private:
-    std::vector<float>& loop;
-    std::size_t at;
-};
-
 // Two slightly detuned saws per chord note, swelling in over half a second and fading out over
 // the next bar's start. The six saws of a bar share one envelope.
 void AddPad(std::vector<float>& _pad) {
@@ -51,7 +38,7 @@ void AddPad(std::vector<float>& _pad) {
             step[v] = NoteHz(Progression[bar].pad[v / 2]) * Detune[v % 2] / SampleRate;
             phase[v] = 0.5 * static_cast<double>(v % 2);
         }
-        LoopCursor cursor(_pad, bar * Bar);
+        synth::LoopMix cursor(_pad, bar * Bar);
         for (std::size_t i = 0; i < held + released; ++i) {
             const double level = i < swell ? static_cast<double>(i) / static_cast<double>(swell)
                                  : i < held ? 1.0
@@ -85,7 +72,7 @@ void AddBass(std::vector<float>& _loop) {
     for (int bar = 0; bar < Bars; ++bar)
         for (double hit : Hits) {
             const double step = NoteHz(Progression[bar].bass + (hit == 3.5 ? 12 : 0)) / SampleRate;
-            LoopCursor cursor(_loop, bar * Bar + hit * Beat);
+            synth::LoopMix cursor(_loop, bar * Bar + hit * Beat);
             double envelope = 1.0, phase = 0.0;
             for (std::size_t i = 0; i < length; ++i) {
                 const double level = i < attack ? static_cast<double>(i) / attack : (envelope *= decay);
@@ -110,7 +97,7 @@ void AddArpeggio(std::vector<float>& _loop) {
         }
     }
     const double echo = Beat * 1.5;
-    LoopCursor dry(_loop, 0.0), first(_loop, echo), second(_loop, 2.0 * echo);
+    synth::LoopMix dry(_loop, 0.0), first(_loop, echo), second(_loop, 2.0 * echo);
     for (float s : arp) {
         dry.Add(s);
         first.Add(0.35f * s);
@@ -126,7 +113,7 @@ void AddDrums(std::vector<float>& _loop) {
     const double hatDecay = std::exp(-1.0 / (0.025 * SampleRate));
     for (int beat = 0; beat < Bars * BeatsPerBar; ++beat) {
         if (beat % 2 == 0) {
-            LoopCursor cursor(_loop, beat * Beat);
+            synth::LoopMix cursor(_loop, beat * Beat);
             double phase = 0.0, level = 1.0, sweep = 1.0;
             for (std::size_t i = 0; i < kickLength; ++i) {
                 cursor.Add(static_cast<float>(0.35 * level) * TailFade(i, kickLength) * Sine(phase));
@@ -137,7 +124,7 @@ void AddDrums(std::vector<float>& _loop) {
         }
         StateVariableFilter hiss;
         hiss.Set(5000.0, 0.8);
-        LoopCursor cursor(_loop, (beat + 0.5) * Beat);
+        synth::LoopMix cursor(_loop, (beat + 0.5) * Beat);
         double level = 0.05;
         for (std::size_t i = 0; i < hatLength; ++i) {
             cursor.Add(static_cast<float>(level) * hiss.Process(Noise(random)).high);
