@@ -1,8 +1,10 @@
 #include "content/Content.h"
 
 #include "content/audio/Sounds.h"
+#include "content/characters/CharacterContent.h"
 #include "content/difficulty/DifficultyContent.h"
 #include "content/pickups/PickupContent.h"
+#include "content/scenes/GameplayScene.h"
 #include "content/scenes/PlaceholderScenes.h"
 #include "content/ui/UiContent.h"
 #include "content/world/WorldContent.h"
@@ -15,7 +17,9 @@ void RegisterAll() {
     RegisterPickups();
     RegisterWorld();
     RegisterUiContent();
+    RegisterCharacters();
     RegisterPlaceholderScenes();
+    RegisterGameplayScene();
 }
 
 std::string_view FirstSceneName() { return "Title"; }

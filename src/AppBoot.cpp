@@ -23,6 +23,9 @@
 #include "game/core/SaveInspector.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/app/AdMob.h"
+#include "game/app/AutoPlayer.h"
+#include "game/tutorial/BTutorialManager.h"
+#include "game/ui/SceneNames.h"
 #include "game/util/BInternetConnection.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/sdl/OpenAlBackend.h"
@@ -127,7 +130,19 @@ int InspectSave(const AppOptions& _options) {
     return report.exitCode;
 }
 
+std::string FirstScene(const AppOptions& _options) {
+    if (!_options.scene.empty()) return _options.scene;
+    if (_options.bot) return std::string(game::SceneNames::Gameplay);
+    return std::string(content::FirstSceneName());
+}
+
 }  // namespace
+
+void SkipTutorialInSave() {
+    game::SaveLoadManager::Load();
+    game::BTutorialManager::InTutorial = false;
+    game::SaveLoadManager::Save();
+}
 
 int RunApp(const AppOptions& _options) {
     if (_options.saveInspection != SaveInspection::None) return InspectSave(_options);
@@ -144,6 +159,7 @@ int RunApp(const AppOptions& _options) {
     // From here on a save asked for anywhere (SaveHook::Request) writes the progress record.
     game::SaveLoadManager::InstallHooks();
     LoadTexts();
+    if (_options.skipTutorial) SkipTutorialInSave();
 
     // The first scene lays itself out for the asked size; a window host corrects it on its first
     // frame if the system gave the window another one.
@@ -154,12 +170,16 @@ int RunApp(const AppOptions& _options) {
     // Takes each frame's input in and routes pointers to UI first, then to colliders.
     world.System<engine::PointerRouter>();
     content::RegisterAll();
-    const std::string firstScene = _options.scene.empty() ? std::string(content::FirstSceneName()) : _options.scene;
+    const std::string firstScene = FirstScene(_options);
     if (!engine::SceneManager::Exists(firstScene)) {
         std::fprintf(stderr, "skerry: --scene '%s' is not a scene of the game\n", firstScene.c_str());
         return BadCommandLineExitCode;
     }
     if (!engine::SceneManager::LoadSceneNow(firstScene)) return 1;
+    const engine::Ref<game::AutoPlayer> bot = _options.bot ? &game::AutoPlayer::Launch() : nullptr;
+    const auto printSummary = [&bot] {
+        if (bot) std::puts(game::AutoPlayer::FormatSummary(bot->Tally()).c_str());
+    };
 
     if (_options.headless) {
         platform::HeadlessSettings settings;
@@ -168,14 +188,18 @@ int RunApp(const AppOptions& _options) {
         settings.height = size.height;
         settings.screenshot = _options.screenshot;
         settings.fonts = fonts;
-        return platform::HeadlessHost(std::move(settings)).Run(world, engine::FrameRenderer::Build);
+        const int code = platform::HeadlessHost(std::move(settings)).Run(world, engine::FrameRenderer::Build);
+        printSummary();
+        return code;
     }
     platform::WindowSettings settings;
     settings.width = size.width;
     settings.height = size.height;
     settings.fullscreen = _options.fullscreen;
     settings.fonts = fonts;
-    return platform::SdlWindowHost(std::move(settings)).Run(world, engine::FrameRenderer::Build);
+    const int code = platform::SdlWindowHost(std::move(settings)).Run(world, engine::FrameRenderer::Build);
+    printSummary();
+    return code;
 }
 
 int AppMain(std::span<const std::string_view> _arguments) {

@@ -10,6 +10,10 @@ namespace app {
 // scene of the game.
 int RunApp(const AppOptions& _options);
 
+// --skip-tutorial: loads the stored progress (a new game's when there is none), marks the scripted
+// tutorial as done and saves it, in the current key-value store.
+void SkipTutorialInSave();
+
 // The whole program after the program name: reads the command line, prints the help or one error
 // line (exit code 2), else runs the app.
 int AppMain(std::span<const std::string_view> _arguments);

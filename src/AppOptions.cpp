@@ -109,6 +109,10 @@ constexpr AppFlag Flags[] = {
          _o.scene = std::string(_v);
          return std::string();
      }},
+    {"--skip-tutorial", "", "mark the scripted tutorial as done in the save before the run",
+     [](AppOptions& _o, std::string_view) { _o.skipTutorial = true; return std::string(); }},
+    {"--bot", "", "an autoplayer walks, loots and uses stations (from Gameplay unless --scene), then prints a summary line",
+     [](AppOptions& _o, std::string_view) { _o.bot = true; return std::string(); }},
     {"--ad-service", "NAME", "who shows rewarded adverts: local (a full-screen test advert, when online; default) or none",
      [](AppOptions& _o, std::string_view _v) {
          if (_v == "local") _o.adService = AdService::Local;

@@ -40,6 +40,11 @@ struct AppOptions {
     std::string adUnit;
     // The local advert service has an advert ready without asking the network.
     bool adsLoaded = false;
+    // Marks the scripted tutorial as done in the save before the run.
+    bool skipTutorial = false;
+    // Plays by itself (starting on the gameplay scene unless --scene says otherwise) and prints
+    // one summary line at the end.
+    bool bot = false;
     // --dump-save or --verify-save.
     SaveInspection saveInspection = SaveInspection::None;
     bool help = false;

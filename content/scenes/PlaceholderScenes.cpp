@@ -16,16 +16,11 @@
 #include "engine/l10n/Localization.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/Templates.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIText.h"
-#include "game/app/AdMob.h"
-#include "game/core/BGameplayInit.h"
-#include "game/ui/BattleHookWiring.h"
 #include "game/ui/BEmptySceneDebug.h"
-#include "game/ui/BGirlSelectOverlay.h"
 #include "game/ui/BScreenFade.h"
 #include "game/ui/SceneNames.h"
 #include "game/util/BAudioManager.h"
@@ -158,30 +153,10 @@ void BuildTitle(World& _world) {
     game::BScreenFade::StartFadeToClear(0.2f, true, {}, 0.25f);
 }
 
-// Above the heroine picker, so the stand-in can always be left.
-constexpr int BackButtonSortingOrder = 300;
-
-void BuildGameplayStandIn(World& _world) {
-    game::BattleHookWiring::Install();
-    // First, so the run is prepared before anything else in the scene starts.
-    _world.CreateObject("Gameplay Init")->AddComponent<game::BGameplayInit>();
-    _world.CreateObject("AdMob")->AddComponent<game::AdMob>();
-    kit::MakeCamera(_world, SeaDeep).AddComponent<AudioListener>();
-    BuildSkyAndSea(_world);
-    BuildIsland(_world, {0, -170}, 900, 3.2f);
-    Templates::Instantiate(game::BGirlSelectOverlay::TemplatePath);
-    const Localization& texts = Localization::Current();
-    Canvas& canvas = kit::MakeCanvas(_world, "Gameplay Canvas", BackButtonSortingOrder);
-    Button& back = kit::MakeButton(_world, canvas.gameObject(), texts.Translate("Back"), {0.0f, 1.0f}, {60, -60},
-                                   {300, 110}, Color::Hex(0x2b5c8a));
-    back.onClick.Add([] { game::BEmptySceneDebug::GoToScene(game::SceneNames::Title, true); });
-}
-
 }  // namespace
 
 void RegisterPlaceholderScenes() {
     SceneManager::Register(std::string(game::SceneNames::Title), BuildTitle);
-    SceneManager::Register(std::string(game::SceneNames::Gameplay), BuildGameplayStandIn);
 }
 
 }  // namespace content

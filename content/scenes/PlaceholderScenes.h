@@ -2,8 +2,8 @@
 
 namespace content {
 
-// A first title and a stand-in gameplay scene, so a person can see that the window, text, input,
-// tweens, clips and audio work until the real boot, title and gameplay scenes arrive.
+// A first title, so a person can see that the window, text, input, tweens, clips and audio work
+// until the real boot and title scenes arrive.
 void RegisterPlaceholderScenes();
 
 }  // namespace content

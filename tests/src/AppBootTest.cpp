@@ -10,6 +10,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/store/SqliteStore.h"
+#include "game/core/SaveLoadManager.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace {
@@ -75,6 +77,54 @@ TEST_F(AppBootTest, SceneFlagStartsOnTheNamedSceneAndRefusesAnUnknownOne) {
     EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--scene", "Nowhere", "--data-dir", data}),
               app::BadCommandLineExitCode);
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("--scene 'Nowhere' is not a scene of the game"),
+              std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The record the data folder's store holds after a run.
+engine::Expected<game::SaveLoadManager> StoredRecord(const fs::path& _data) {
+    const auto store = engine::SqliteStore::Open(_data / engine::SqliteStore::FileName);
+    if (!store) return engine::DataError{"no store"};
+    return game::SaveLoadManager::ReadStored(*store);
+}
+
+std::string BotSummary(std::vector<std::string_view> _arguments) {
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(app::AppMain(_arguments), 0);
+    return ::testing::internal::GetCapturedStdout();
+}
+
+TEST_F(AppBootTest, SkipTutorialMarksTheTutorialDoneInTheSaveAndKeepsTheRest) {
+    const std::string data = (folder / "data").string();
+    // A first play: the bot picks a heroine, and the new game's record starts in the tutorial.
+    BotSummary({"--headless", "--bot", "--seconds", "6", "--seed", "3", "--data-dir", data});
+    const auto first = StoredRecord(folder / "data");
+    ASSERT_TRUE(first) << first.Error().message;
+    EXPECT_TRUE(first.Value().inTutorial);
+    ASSERT_TRUE(first.Value().playerData);
+
+    ASSERT_EQ(Skerry({"--headless", "--frames", "1", "--skip-tutorial", "--data-dir", data}), 0);
+    const auto skipped = StoredRecord(folder / "data");
+    ASSERT_TRUE(skipped) << skipped.Error().message;
+    EXPECT_FALSE(skipped.Value().inTutorial);
+    // The heroine picked in the first play is still in the stored progress.
+    game::PlayerManager::ReplaceInstance(game::PlayerManager{});
+    const auto store = engine::SqliteStore::Open(folder / "data" / engine::SqliteStore::FileName);
+    ASSERT_TRUE(store);
+    const engine::ScopedCurrentStore current(*store);
+    game::SaveLoadManager::Load();
+    EXPECT_EQ(game::PlayerManager::NumberofGirlUnlocked(), 1);
+}
+
+TEST_F(AppBootTest, BotStartsOnTheGameplaySceneUnlessTheSceneFlagSaysOtherwise) {
+    const std::string data = (folder / "data").string();
+    EXPECT_NE(BotSummary({"--headless", "--bot", "--frames", "30", "--data-dir", data}).find("waiting at the heroine select"),
+              std::string::npos);
+    EXPECT_NE(BotSummary({"--headless", "--bot", "--scene", "Title", "--frames", "30", "--data-dir", data})
+                  .find("ended: not on the island"),
               std::string::npos);
 }
 

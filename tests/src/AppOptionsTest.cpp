@@ -48,6 +48,14 @@ TEST(AppOptions, GoodCommandLinesSetWhatTheyName) {
          }},
         {{"--online", "--online"}, [](const AppOptions& _o) { EXPECT_EQ(_o.network, NetworkMode::Online); }},
         {{"--frames", "3", "--help"}, [](const AppOptions& _o) { EXPECT_TRUE(_o.help); }},
+        {{"--headless", "--bot", "--skip-tutorial"}, [](const AppOptions& _o) {
+             EXPECT_TRUE(_o.bot);
+             EXPECT_TRUE(_o.skipTutorial);
+         }},
+        {{"--scene", "Title"}, [](const AppOptions& _o) {
+             EXPECT_FALSE(_o.bot);
+             EXPECT_FALSE(_o.skipTutorial);
+         }},
     };
     for (const auto& c : cases) {
         std::string line;
@@ -79,6 +87,8 @@ TEST(AppOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--screenshot="}, "--screenshot '' is not a file name"},
         {{"--frames"}, "--frames needs a value (N)"},
         {{"--scene="}, "--scene '' is not a scene name"},
+        {{"--bot=yes"}, "--bot takes no value"},
+        {{"--skip-tutorial=1"}, "--skip-tutorial takes no value"},
         {{"--scene"}, "--scene needs a value (NAME)"},
         {{"--headless", "--screenshot", "--frames", "3"}, "--screenshot needs a value (FILE)"},
         {{"--bogus"}, "unknown option '--bogus' (see --help)"},

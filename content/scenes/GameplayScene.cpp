@@ -1,0 +1,110 @@
+#include "content/scenes/GameplayScene.h"
+
+#include <string>
+
+#include "content/audio/SoundPaths.h"
+#include "content/pickups/PickupContent.h"
+#include "content/scenes/PlaceholderHeroine.h"
+#include "content/scenes/SceneKit.h"
+#include "content/world/WorldContent.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/World.h"
+#include "engine/l10n/Localization.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/app/AdMob.h"
+#include "game/core/BGameplayInit.h"
+#include "game/core/BTimerHUD.h"
+#include "game/ui/BattleHookWiring.h"
+#include "game/ui/BEmptySceneDebug.h"
+#include "game/ui/BGirlSelectOverlay.h"
+#include "game/ui/BScreenFade.h"
+#include "game/ui/SceneNames.h"
+#include "game/world/BCurrencyPool.h"
+#include "game/world/BPlayerNavParty.h"
+#include "game/world/WorldHooks.h"
+#include "game/world/WorldWiring.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+constexpr Color SeaDeep = Color::Hex(0x0d3a52);
+// Under the first-time heroine select, which must be answered before the island can be left.
+constexpr int BackButtonSortingOrder = 50;
+
+game::BAudioManager::Clip Sound(std::string_view _path) { return AudioClips::Exists(_path) ? AudioClips::Load(_path) : nullptr; }
+
+bool GirlSelectShowing() {
+    const game::BGirlSelectOverlay* overlay = game::BGirlSelectOverlay::Instance();
+    return overlay && overlay->gameObject().ActiveInHierarchy();
+}
+
+// The navigator and the party reach the scene's overlays and fades through these. There is no
+// pause overlay and no gift overlay yet, so neither can be open (the defaults say so).
+void InstallScreenHooks() {
+    game::WorldScreenHooks& screens = game::WorldHooks::screens;
+    screens.SelectedHeroine = [] {
+        const game::BGirlSelectOverlay* overlay = game::BGirlSelectOverlay::Instance();
+        return overlay ? overlay->Selected : game::Alien::None;
+    };
+    screens.StartFadeToBlack = [](float _seconds) { game::BScreenFade::StartFadeToBlack(_seconds, false, {}, 1.0f); };
+    screens.StartFadeToClear = [](float _seconds) { game::BScreenFade::StartFadeToClear(_seconds, false, {}, 1.0f); };
+    game::BTimerHUD::hooks.IsGirlSelectActive = GirlSelectShowing;
+    game::BPlayerNavParty::hooks.CloseGirlSelectIfCallerWillClose = [] {
+        game::BGirlSelectOverlay* overlay = game::BGirlSelectOverlay::Instance();
+        if (!overlay || !overlay->CallerWillCloseOverlay) return;
+        overlay->CallerWillCloseOverlay = false;
+        if (overlay->gameObject().ActiveInHierarchy()) overlay->Close(true);
+    };
+}
+
+void BuildNavigationParty(World& _world) {
+    GameObject* object = _world.CreateObject("Navigation Party");
+    auto* party = object->AddComponent<game::BPlayerNavParty>();
+    party->gameplayMusic = Sound(SoundPaths::NavigationMusic);
+    party->gameplayHurryupMusic = Sound(SoundPaths::HurryUpMusic);
+    party->gameplayAmbience = Sound(SoundPaths::IslandAmbience);
+    party->victorySting = Sound(SoundPaths::VictorySting);
+    party->gameoverSting = Sound(SoundPaths::GameOverSting);
+    party->screenTransitionInSound = Sound(SoundPaths::TransitionIn);
+    party->screenTransitionOutSound = Sound(SoundPaths::TransitionOut);
+    party->effectsData.cinderjackMove = Sound(SoundPaths::CinderjackMove);
+    party->effectsData.zipstreakMove = Sound(SoundPaths::ZipstreakMove);
+    for (std::string_view step : SoundPaths::VoltcragFootSteps) party->effectsData.voltcragFootSteps.push_back(Sound(step));
+    object->AddComponent<PlaceholderHeroine>();
+}
+
+void BuildBackButton(World& _world) {
+    Canvas& canvas = kit::MakeCanvas(_world, "Gameplay Canvas", BackButtonSortingOrder);
+    Button& back = kit::MakeButton(_world, canvas.gameObject(), Localization::Current().Translate("Back"), {1.0f, 1.0f},
+                                   {-60, -60}, {300, 110}, Color::Hex(0x2b5c8a));
+    back.onClick.Add([] { game::BEmptySceneDebug::GoToScene(game::SceneNames::Title, true); });
+}
+
+}  // namespace
+
+void BuildGameplayScene(World& _world) {
+    game::BattleHookWiring::Install();
+    game::WorldWiring::Install();
+    InstallScreenHooks();
+    // First, so the run is prepared before anything else in the scene starts.
+    _world.CreateObject("Gameplay Init")->AddComponent<game::BGameplayInit>();
+    kit::MakeCamera(_world, SeaDeep).AddComponent<AudioListener>();
+    _world.CreateObject("Currency Pool")->AddComponent<game::BCurrencyPool>();
+    Templates::Instantiate(WorldMapTemplate);
+    Templates::Instantiate(std::string(TimerHudPath));
+    _world.CreateObject("AdMob")->AddComponent<game::AdMob>();
+    Templates::Instantiate(game::BGirlSelectOverlay::TemplatePath);
+    BuildNavigationParty(_world);
+    BuildBackButton(_world);
+}
+
+void RegisterGameplayScene() { SceneManager::Register(std::string(game::SceneNames::Gameplay), BuildGameplayScene); }
+
+}  // namespace content

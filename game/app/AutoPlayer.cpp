@@ -1,0 +1,234 @@
+#include "game/app/AutoPlayer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Collider2D.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/PointerRouter.h"
+#include "game/core/BTimerHUD.h"
+#include "game/core/BattleManager.h"
+#include "game/core/PlayerManager.h"
+#include "game/ui/BGenericConfirmOverlay.h"
+#include "game/ui/BGirlSelectOverlay.h"
+#include "game/util/GameManagerObject.h"
+#include "game/world/BLootable.h"
+#include "game/world/BPickup.h"
+#include "game/world/BStation.h"
+#include "game/world/BWorldMapDragger.h"
+
+namespace game {
+
+namespace {
+
+using engine::Vec2;
+
+// The collider's centre in the world, where a tap surely lands on it.
+Vec2 TapPoint(const engine::Collider2D& _collider) {
+    const engine::Transform& transform = _collider.transform();
+    const Vec2 scale = transform.localScale;
+    return transform.GetPosition() + Vec2{_collider.offset.x * scale.x, _collider.offset.y * scale.y};
+}
+
+bool OnScreen(Vec2 _screen) {
+    return _screen.x >= 0.0f && _screen.y >= 0.0f && _screen.x < static_cast<float>(engine::Screen::Width()) &&
+           _screen.y < static_cast<float>(engine::Screen::Height());
+}
+
+std::optional<Vec2> ScreenPointOf(Vec2 _world) {
+    const engine::Camera2D* camera = engine::Camera2D::Main();
+    if (!camera) return std::nullopt;
+    const Vec2 screen = camera->WorldToScreen(_world);
+    return OnScreen(screen) ? std::optional<Vec2>(screen) : std::nullopt;
+}
+
+// A pickup waiting to be tapped: active, its collider on, and it is not a station.
+bool IsLyingCoin(const BPickup& _pickup) {
+    const engine::Collider2D* collider = _pickup.Collider();
+    return !_pickup.PoolHandle.expired() && collider && collider->IsEnabled();
+}
+
+}  // namespace
+
+AutoPlayer& AutoPlayer::Launch() {
+    engine::GameObject& manager = FindOrCreateGameManager();
+    if (AutoPlayer* running = manager.GetComponent<AutoPlayer>()) return *running;
+    return *manager.AddComponent<AutoPlayer>();
+}
+
+void AutoPlayer::Awake() {
+    const engine::Ref<AutoPlayer> self(this);
+    roomEntered = engine::ScopedConnection(BWorldMapDragger::HandleEnteredNewRoom,
+                                           [self](std::shared_ptr<RoomNode>, bool _firstTime) {
+                                               if (self && _firstTime) ++self->roomsEntered;
+                                           });
+    goldCollected = engine::ScopedConnection(PlayerManager::HandleGoldCollected, [self](std::uint32_t _old, std::uint32_t _new) {
+        if (self && _new > _old) self->gold += _new - _old;
+    });
+    enemyDefeated = engine::ScopedConnection(BattleManager::HandleDefeatEnemy, [self](BattleCombatant*) {
+        if (self) ++self->enemiesDefeated;
+    });
+    stateSwitch = engine::ScopedConnection(BattleManager::HandleStateSwitch, [self](GameState _state) {
+        if (self && _state == GameState::GameOver) self->sawGameOver = true;
+    });
+}
+
+void AutoPlayer::OnDestroy() {
+    ReleaseHeld();
+    roomEntered.Reset();
+    goldCollected.Reset();
+    enemyDefeated.Reset();
+    stateSwitch.Reset();
+}
+
+void AutoPlayer::Update() {
+    bestScore = std::max(bestScore, PlayerManager::CurrentScore());
+    if (BTimerHUD::TimerRunOut) sawTimerRunOut = true;
+    // A press lasts one frame: what went down last frame comes up now.
+    ReleaseHeld();
+    if (cooldown > 0) {
+        --cooldown;
+        return;
+    }
+    if (AnswerHeroineSelect() || AnswerConfirm() || PlayRoom()) cooldown = FramesBetweenActions;
+}
+
+bool AutoPlayer::SettledFor(const engine::GameObject& _overlay) {
+    if (overlayId != _overlay.GetInstanceID()) {
+        overlayId = _overlay.GetInstanceID();
+        overlaySince = engine::Time::UnscaledTime();
+    }
+    return engine::Time::UnscaledTime() - overlaySince >= OverlaySettleSeconds;
+}
+
+bool AutoPlayer::TapButton(AutoPlayer& _self, const engine::Button* _button) {
+    if (!_button || !_button->IsInteractable()) return false;
+    const auto* rect = _button->gameObject().GetComponent<engine::RectTransform>();
+    if (!rect) return false;
+    // Only a tap the button would get: not while a fade or another overlay lies over it.
+    const Vec2 centre = rect->GetScreenRect().Center();
+    const engine::PointerHit hit = _self.GetWorld().System<engine::PointerRouter>().Raycast(centre);
+    const engine::Transform& target = _button->transform();
+    if (!hit.object || (&hit.object->transform() != &target && !hit.object->transform().IsChildOf(&target))) return false;
+    _self.TapScreen(centre);
+    return true;
+}
+
+bool AutoPlayer::AnswerHeroineSelect() {
+    BGirlSelectOverlay* overlay = BGirlSelectOverlay::Instance();
+    if (!overlay || !overlay->gameObject().ActiveInHierarchy() || overlay->IsClosing() ||
+        overlay->Selected != Alien::None)
+        return false;
+    // The navigator decides at the end of its hang time whether this is a first pick; a pick
+    // made before then would leave the picked heroine inactive, so the bot waits like a player.
+    if (!SettledFor(overlay->gameObject()) || (overlay->IsFirstTime() && BWorldMapDragger::FakeHangTime)) return true;
+    for (const engine::Ref<engine::Button>& choice : {overlay->corabel, overlay->nimette, overlay->grettal})
+        if (TapButton(*this, choice.Get())) return true;
+    return true;
+}
+
+bool AutoPlayer::AnswerConfirm() {
+    BGenericConfirmOverlay* dialog = GetWorld().FindObjectOfType<BGenericConfirmOverlay>();
+    if (!dialog) return false;
+    if (!SettledFor(dialog->gameObject())) return true;
+    if (TapButton(*this, dialog->confirm.Get())) ++stationsUsed;
+    return true;
+}
+
+bool AutoPlayer::PlayRoom() {
+    BWorldMapDragger* dragger = BWorldMapDragger::Instance();
+    if (!dragger || BWorldMapDragger::ScreenHidden || !dragger->CurrentRoom) return false;
+    if (BattleManager::CurrentGameState() != GameState::Navigation) return false;
+    engine::World& world = GetWorld();
+    const float middle = static_cast<float>(engine::Screen::Width()) * 0.5f;
+
+    // A tap on the right half of the screen also moves on; coins there are taken while a move
+    // is under way (when no press counts), or last, on the way out.
+    std::optional<Vec2> rightHalfCoin;
+    for (const BPickup* pickup : world.FindObjectsOfType<BPickup>()) {
+        if (!IsLyingCoin(*pickup)) continue;
+        const Vec2 world_ = TapPoint(*pickup->Collider());
+        const std::optional<Vec2> screen = ScreenPointOf(world_);
+        if (!screen) continue;
+        if (screen->x < middle || dragger->InMotion()) return TapWorld(world_);
+        if (!rightHalfCoin) rightHalfCoin = world_;
+    }
+    if (dragger->InMotion()) return false;
+    for (BLootable* body : world.FindObjectsOfType<BLootable>())
+        if (body->IsSparkling() && TapWorld(body->transform().GetPosition())) return true;
+    for (BStation* station : world.FindObjectsOfType<BStation>()) {
+        const engine::Collider2D* collider = station->Collider();
+        if (!collider || !collider->IsEnabled() || station->IsAsking()) continue;
+        if (TapWorld(TapPoint(*collider))) return true;
+    }
+    if (!dragger->IsMovingAllowed() || !dragger->CurrentRoom->Right) return false;
+    if (rightHalfCoin) return TapWorld(*rightHalfCoin);
+    PressKey(engine::Key::Right);
+    return true;
+}
+
+bool AutoPlayer::TapWorld(Vec2 _world) {
+    const std::optional<Vec2> screen = ScreenPointOf(_world);
+    if (!screen) return false;
+    TapScreen(*screen);
+    return true;
+}
+
+void AutoPlayer::TapScreen(Vec2 _screen) {
+    engine::PointerEvent down;
+    down.type = engine::PointerEvent::Type::Down;
+    down.screenPosition = _screen;
+    engine::Input::PushPointer(down);
+    pointerHeld = true;
+    pointerAt = _screen;
+}
+
+void AutoPlayer::PressKey(engine::Key _key) {
+    engine::Input::PushKey(_key, true);
+    keyHeld = true;
+    heldKey = _key;
+}
+
+void AutoPlayer::ReleaseHeld() {
+    if (keyHeld) engine::Input::PushKey(heldKey, false);
+    keyHeld = false;
+    if (pointerHeld) {
+        engine::PointerEvent up;
+        up.type = engine::PointerEvent::Type::Up;
+        up.screenPosition = pointerAt;
+        engine::Input::PushPointer(up);
+    }
+    pointerHeld = false;
+}
+
+std::string AutoPlayer::Ending() const {
+    if (sawTimerRunOut || BTimerHUD::TimerRunOut) return "time ran out";
+    if (sawGameOver) return "all heroines fell";
+    const BGirlSelectOverlay* overlay = BGirlSelectOverlay::Instance();
+    if (overlay && overlay->gameObject().ActiveInHierarchy()) return "waiting at the heroine select";
+    const BWorldMapDragger* dragger = BWorldMapDragger::Instance();
+    if (!dragger) return "not on the island";
+    if (BWorldMapDragger::ScreenHidden) return "still opening the island";
+    if (dragger->CurrentRoom && dragger->CurrentRoom->HoldsEnemy()) return "blocked by an enemy";
+    return "still exploring";
+}
+
+AutoPlayer::Summary AutoPlayer::Tally() const {
+    return {roomsEntered, gold, std::max(bestScore, PlayerManager::CurrentScore()), enemiesDefeated, stationsUsed, Ending()};
+}
+
+std::string AutoPlayer::FormatSummary(const Summary& _summary) {
+    return fmt::format("bot: rooms entered {}, gold {}, score {}, enemies defeated {}, stations used {}, ended: {}",
+                       _summary.roomsEntered, _summary.gold, _summary.score, _summary.enemiesDefeated,
+                       _summary.stationsUsed, _summary.ending);
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/BTimerHUD.h"
+#include "game/core/BattleManager.h"
+#include "game/core/PlayerManager.h"
+#include "game/tutorial/BTutorialManager.h"
+#include "game/world/BPlayerNavParty.h"
+#include "game/world/BWorldMapDragger.h"
+#include "game/world/BWorldMapGenerator.h"
+#include "platform/sdl/SdlHandles.h"
+#include "src/AppBoot.h"
+#include "tests/support/GameplaySession.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using GameplaySceneTest = testing_support::GameplaySession;
+
+TEST_F(GameplaySceneTest, FreshSaveWalksTheTutorialAndSkippingItWalksTheIsland) {
+    struct Case {
+        bool skipTutorial;
+        const char* enemy;
+        std::uint32_t progress;
+    };
+    for (const Case& c : {Case{false, "TutorialScuba", 0u}, Case{true, nullptr, 1u}}) {
+        SCOPED_TRACE(c.skipTutorial ? "tutorial skipped" : "tutorial");
+        store.DeleteAll();
+        game::BTutorialManager::InTutorial = true;
+        if (c.skipTutorial) app::SkipTutorialInSave();
+        Play(12.0);
+
+        EXPECT_EQ(game::BTutorialManager::InTutorial, !c.skipTutorial);
+        const game::BWorldMapDragger* dragger = game::BWorldMapDragger::Instance();
+        ASSERT_TRUE(dragger);
+        const auto* generator = dragger->gameObject().GetComponent<game::BWorldMapGenerator>();
+        ASSERT_TRUE(generator && generator->Rooms());
+        // The start room still stands behind the room the heroine walked into.
+        const std::shared_ptr<game::RoomNode>& start = generator->Rooms()->Head();
+        ASSERT_TRUE(start && start->Handle);
+        EXPECT_EQ(start->Handle->name, "Start");
+        ASSERT_TRUE(dragger->CurrentRoom);
+        EXPECT_EQ(dragger->CurrentRoom, start->Right);
+        EXPECT_NE(game::PlayerManager::GetActiveAlien(), game::Alien::None);
+        ASSERT_TRUE(game::BPlayerNavParty::Instance() && game::BPlayerNavParty::Instance()->currentGirl);
+
+        // The first room beyond the start holds an enemy, which nobody can fight yet.
+        ASSERT_TRUE(dragger->CurrentRoom->HoldsEnemy());
+        const std::string enemy = dragger->CurrentRoom->Enemies.front()->gameObject().name;
+        if (c.enemy) EXPECT_EQ(enemy, c.enemy);
+        else EXPECT_NE(enemy, "TutorialScuba");
+        EXPECT_EQ(game::BattleManager::CurrentGameState(), game::GameState::Battle);
+        // The tutorial counts no progress; the run timer runs from the first room on either way.
+        EXPECT_EQ(game::PlayerManager::GlobalProgress(), c.progress);
+        EXPECT_LT(game::BTimerHUD::timer, game::DesignValues::TimerValues::TotalTime);
+    }
+}
+
+int CountNear(SDL_Surface* _surface, SDL_Rect _area, engine::Color _colour, int _tolerance) {
+    const platform::SurfacePtr rgba(SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0));
+    const int want[3] = {static_cast<int>(_colour.r * 255.0f + 0.5f), static_cast<int>(_colour.g * 255.0f + 0.5f),
+                         static_cast<int>(_colour.b * 255.0f + 0.5f)};
+    int count = 0;
+    for (int y = _area.y; y < _area.y + _area.h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = _area.x; x < _area.x + _area.w; ++x)
+            if (std::abs(row[x * 4] - want[0]) <= _tolerance && std::abs(row[x * 4 + 1] - want[1]) <= _tolerance &&
+                std::abs(row[x * 4 + 2] - want[2]) <= _tolerance)
+                ++count;
+    }
+    return count;
+}
+
+TEST(GameplayScene, BotRunScreenshotShowsTheRoomWithTheRunTimer) {
+    const fs::path folder = fs::path(::testing::TempDir()) / ("gameplay-shot-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    const std::string png = (folder / "walk.png").string();
+    const std::string data = (folder / "data").string();
+    ::testing::internal::CaptureStdout();
+    ASSERT_EQ(app::AppMain(std::vector<std::string_view>{"--headless", "--bot", "--skip-tutorial", "--seconds", "15",
+                                                         "--seed", "5", "--window", "1280x720", "--screenshot", png,
+                                                         "--data-dir", data}),
+              0);
+    ::testing::internal::GetCapturedStdout();
+    const platform::SurfacePtr shot(IMG_Load(png.c_str()));
+    ASSERT_TRUE(shot) << IMG_GetError();
+    // The timer's dark pill at the top left, with its white digits in it.
+    const SDL_Rect timer{40, 30, 200, 50};
+    EXPECT_GT(CountNear(shot.get(), timer, engine::Color::White(), 40), 800);
+    EXPECT_GT(CountNear(shot.get(), timer, engine::Color::Hex(0x0d1424), 30), 2000);
+    // The room fills the frame: none of the camera's bare background shows, and the lower half
+    // holds the floor's many shades rather than one flat colour.
+    const SDL_Rect room{0, 360, 1280, 360};
+    EXPECT_LT(CountNear(shot.get(), {0, 0, 1280, 720}, engine::Color::Hex(0x0d3a52), 4), 100);
+    EXPECT_LT(CountNear(shot.get(), room, engine::Color::Black(), 10), 1280 * 360 / 2);
+    fs::remove_all(folder);
+}
+
+}  // namespace
