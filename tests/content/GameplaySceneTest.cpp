@@ -16,9 +16,12 @@
 #include "game/world/BWorldMapGenerator.h"
 #include "platform/sdl/SdlHandles.h"
 #include "src/AppBoot.h"
+#include "tests/support/ScreenshotPixels.h"
 #include "tests/support/GameplaySession.h"
 
 namespace {
+
+using testing_support::CountNear;
 
 namespace fs = std::filesystem;
 
@@ -61,21 +64,6 @@ TEST_F(GameplaySceneTest, FreshSaveWalksTheTutorialAndSkippingItWalksTheIsland) 
         EXPECT_EQ(game::PlayerManager::GlobalProgress(), c.progress);
         EXPECT_LT(game::BTimerHUD::timer, game::DesignValues::TimerValues::TotalTime);
     }
-}
-
-int CountNear(SDL_Surface* _surface, SDL_Rect _area, engine::Color _colour, int _tolerance) {
-    const platform::SurfacePtr rgba(SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0));
-    const int want[3] = {static_cast<int>(_colour.r * 255.0f + 0.5f), static_cast<int>(_colour.g * 255.0f + 0.5f),
-                         static_cast<int>(_colour.b * 255.0f + 0.5f)};
-    int count = 0;
-    for (int y = _area.y; y < _area.y + _area.h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = _area.x; x < _area.x + _area.w; ++x)
-            if (std::abs(row[x * 4] - want[0]) <= _tolerance && std::abs(row[x * 4 + 1] - want[1]) <= _tolerance &&
-                std::abs(row[x * 4 + 2] - want[2]) <= _tolerance)
-                ++count;
-    }
-    return count;
 }
 
 TEST(GameplayScene, BotRunScreenshotShowsTheRoomWithTheRunTimer) {

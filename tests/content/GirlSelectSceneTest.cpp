@@ -11,25 +11,13 @@
 #include "content/ui/HeroinePortraits.h"
 #include "platform/sdl/SdlHandles.h"
 #include "src/AppBoot.h"
+#include "tests/support/ScreenshotPixels.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using testing_support::CountNear;
 
-int CountNear(SDL_Surface* _surface, SDL_Rect _area, engine::Color _colour, int _tolerance) {
-    const platform::SurfacePtr rgba(SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0));
-    const int want[3] = {static_cast<int>(_colour.r * 255.0f + 0.5f), static_cast<int>(_colour.g * 255.0f + 0.5f),
-                         static_cast<int>(_colour.b * 255.0f + 0.5f)};
-    int count = 0;
-    for (int y = _area.y; y < _area.y + _area.h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = _area.x; x < _area.x + _area.w; ++x)
-            if (std::abs(row[x * 4] - want[0]) <= _tolerance && std::abs(row[x * 4 + 1] - want[1]) <= _tolerance &&
-                std::abs(row[x * 4 + 2] - want[2]) <= _tolerance)
-                ++count;
-    }
-    return count;
-}
+namespace fs = std::filesystem;
 
 TEST(GirlSelectScene, FirstLaunchShowsTheStartingHeroinePickerOverTheGameplayScene) {
     const fs::path folder = fs::path(::testing::TempDir()) / ("girl-select-" + std::to_string(getpid()));

@@ -18,33 +18,15 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/sdl/SdlHandles.h"
 #include "src/AppBoot.h"
+#include "tests/support/ScreenshotPixels.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb PixelAt(SDL_Surface* _surface, int _x, int _y) {
-    const platform::SurfacePtr rgba(SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0));
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + _y * rgba->pitch;
-    return {row[_x * 4], row[_x * 4 + 1], row[_x * 4 + 2]};
-}
-
-int CountNear(SDL_Surface* _surface, SDL_Rect _area, Rgb _colour, int _tolerance) {
-    const platform::SurfacePtr rgba(SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0));
-    int count = 0;
-    for (int y = _area.y; y < _area.y + _area.h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = _area.x; x < _area.x + _area.w; ++x)
-            if (std::abs(row[x * 4] - _colour.r) <= _tolerance && std::abs(row[x * 4 + 1] - _colour.g) <= _tolerance &&
-                std::abs(row[x * 4 + 2] - _colour.b) <= _tolerance)
-                ++count;
-    }
-    return count;
-}
+using testing_support::CountNear;
+using testing_support::PixelAt;
+using testing_support::Rgb;
 
 TEST(TitleScene, HeadlessScreenshotShowsTheTitleTheSeaAndThePlayButton) {
     const fs::path folder = fs::path(::testing::TempDir()) / ("title-" + std::to_string(getpid()));
@@ -57,7 +39,7 @@ TEST(TitleScene, HeadlessScreenshotShowsTheTitleTheSeaAndThePlayButton) {
     const platform::SurfacePtr shot(IMG_Load(png.c_str()));
     ASSERT_TRUE(shot) << IMG_GetError();
     // The cream title letters fill a good part of the band under the top edge.
-    EXPECT_GT(CountNear(shot.get(), {400, 110, 480, 150}, {0xff, 0xf4, 0xd6}, 24), 4000);
+    EXPECT_GT(CountNear(shot.get(), {400, 110, 480, 150}, engine::Color::Hex(0xfff4d6), 24), 4000);
     // The orange Play button sits low in the middle.
     const Rgb button = PixelAt(shot.get(), 560, 585);
     EXPECT_GT(button.r, 200);
