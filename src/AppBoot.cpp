@@ -112,9 +112,12 @@ std::unique_ptr<engine::KeyValueStore> OpenStore() {
     return std::make_unique<engine::MemoryStore>();
 }
 
+// Once per process: a second run in the same process (the tests) finds the tables loaded.
 void LoadTexts() {
+    engine::Localization& texts = engine::Localization::Current();
+    if (!texts.Languages().empty()) return;
     const std::filesystem::path folder = engine::Paths::ContentDirectory() / "text";
-    if (engine::Localization::Current().LoadDirectory(folder) == 0)
+    if (texts.LoadDirectory(folder) == 0)
         engine::Log::Error("no text tables in {}: texts show their keys", folder.string());
 }
 
