@@ -17,8 +17,11 @@ bool NavigationPress::Poll(engine::World& _world) {
             case PointerEvent::Type::Down: {
                 Gesture& gesture = gestures[event.pointerId];
                 gesture.start = event.screenPosition;
-                // Checked per event: the router's own over-UI flag only tells the frame's last one.
-                gesture.used = _world.System<engine::PointerRouter>().Raycast(event.screenPosition).IsUI();
+                // A press on UI, or on something in the world that takes taps (a coin, a body, a
+                // station), belongs to that. Checked per event: the router's own over-UI flag only
+                // tells the frame's last one.
+                const engine::PointerHit hit = _world.System<engine::PointerRouter>().Raycast(event.screenPosition);
+                gesture.used = hit.IsUI() || hit.collider != nullptr;
                 if (!gesture.used && event.screenPosition.x >= tapRegionStart * width) {
                     gesture.used = true;
                     pressed = true;

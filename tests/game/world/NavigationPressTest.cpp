@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/BoxCollider2D.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera2D.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIImage.h"
@@ -83,6 +85,20 @@ TEST_F(NavigationPress, TapOnUiDoesNotCount) {
     EXPECT_FALSE(Frame());
     Pointer(PointerEvent::Type::Move, {1200, 500});
     EXPECT_FALSE(Frame());
+}
+
+TEST_F(NavigationPress, TapOnSomethingThatTakesTapsDoesNotCount) {
+    world->CreateObject("Camera")->AddComponent<engine::Camera2D>();
+    engine::GameObject* coin = world->CreateObject("Coin");
+    coin->transform().localPosition = {600, 0};  // right of the centre: screen x 1624
+    coin->AddComponent<engine::BoxCollider2D>()->size = {100, 100};
+    StepFrames(1);
+    Pointer(PointerEvent::Type::Down, {1624, 576});
+    EXPECT_FALSE(Frame()) << "the tap was the coin's";
+    Pointer(PointerEvent::Type::Up, {1624, 576});
+    Frame();
+    Pointer(PointerEvent::Type::Down, {1800, 576});
+    EXPECT_TRUE(Frame()) << "beside the coin the right part of the screen still moves on";
 }
 
 }  // namespace
