@@ -23,7 +23,7 @@
 #include "game/core/SaveInspector.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/app/AdMob.h"
-#include "game/app/AutoPlayer.h"
+#include "game/debug/AutoPlayer.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/ui/SceneNames.h"
 #include "game/util/BInternetConnection.h"

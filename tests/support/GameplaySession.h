@@ -14,7 +14,7 @@
 #include "engine/services/RewardedAdService.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/ui/PointerRouter.h"
-#include "game/app/AutoPlayer.h"
+#include "game/debug/AutoPlayer.h"
 #include "game/core/SaveLoadManager.h"
 
 namespace testing_support {

@@ -1,4 +1,4 @@
-#include "game/app/AutoPlayer.h"
+#include "game/debug/AutoPlayer.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
