@@ -1,5 +1,6 @@
 #include "content/world/PlaceholderEnemy.h"
 
+#include "game/battle/AttackPacket.h"
 #include "game/core/BattleManager.h"
 
 namespace content {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -64,6 +65,12 @@ struct Rect {
     constexpr Vec2 Min() const { return {x, y}; }
     constexpr Vec2 Max() const { return {x + width, y + height}; }
 };
+
+// Equal up to float rounding: within a millionth of the larger magnitude, or a few epsilons near 0.
+inline bool Approximately(float _a, float _b) {
+    const float scale = std::max(std::fabs(_a), std::fabs(_b));
+    return std::fabs(_b - _a) < std::max(1e-6f * scale, std::numeric_limits<float>::epsilon() * 8.0f);
+}
 
 inline float Clamp01(float _v) { return std::clamp(_v, 0.0f, 1.0f); }
 inline float Lerp(float _a, float _b, float _t) { return _a + (_b - _a) * _t; }

@@ -7,18 +7,8 @@
 
 namespace game {
 
-class BattleCombatant;
-
-// One attack in flight from a combatant to its opponent. The battle code derives the packet kinds
-// (damage, stamina, poison, ...) from it; the state machine only needs to know who sent it.
-class AttackPacket {
-public:
-    explicit AttackPacket(engine::Ref<BattleCombatant> _source) : Source(std::move(_source)) {}
-    virtual ~AttackPacket() = default;
-
-    // The attacking combatant.
-    engine::Ref<BattleCombatant> Source;
-};
+// One attack in flight between the two fighters; the battle defines the packet kinds.
+class AttackPacket;
 
 // What the state machine asks of the two fighters of a battle. The heroine and enemy agents derive
 // from it; the operations only a heroine answers do nothing on an enemy.

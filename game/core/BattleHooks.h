@@ -108,6 +108,8 @@ struct DebugSwitchHooks {
     std::function<bool()> SkipAds = [] { return false; };
     std::function<bool()> ForceReviveOnNextDeath = [] { return false; };
     std::function<void(bool)> SetForceReviveOnNextDeath = [](bool) {};
+    // Hits on the heroine are dropped.
+    std::function<bool()> Invincible = [] { return false; };
 };
 
 // What the gameplay start asks of the island and its room chain.

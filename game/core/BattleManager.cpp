@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/RendererTweens.h"
+#include "game/battle/AttackPacket.h"
 #include "game/core/BDifficultyManager.h"
 #include "game/core/BGameplayInit.h"
 #include "game/core/PlayerManager.h"

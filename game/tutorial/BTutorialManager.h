@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace game {
 
@@ -20,6 +21,23 @@ public:
     static inline std::int32_t BattlesSinceStarted = 0;
     // Room entries outside the tutorial before the first heart shard is offered.
     static inline std::int32_t RoomsTillFirstHeartShard = 2;
+
+    // What the running lesson asks of the battle. Not saved; all clear while no lesson runs.
+    static inline bool PauseStaminaFill = false;
+    static inline bool ForceKeepBlockButtonHeldDown = false;
+    static inline bool ForcePerfectBlock = false;
+    static inline bool InBlockTutorial = false;
+    static inline bool InCounterAttackTutorial = false;
+    static inline bool InStunTutorial = false;
+    static inline bool InChargeAttackTutorial = false;
+    static inline bool ChargeTutorialInputOverride = false;
+    static inline bool ForceDisableAttack = false;
+    static inline bool ForceDisableBlock = false;
+    static inline bool AllowedToPause = true;
+    // Some battle input was pressed (the lessons wait for it).
+    static inline bool InputPressed = false;
+    // Asks the tutorial to stop the battle for its counter-attack lesson. Nothing until it is built.
+    static inline std::function<void()> PaueForCounterAttack = [] {};
 };
 
 }  // namespace game

@@ -287,15 +287,15 @@ TEST_F(BattleManager, AttackPacketsReachTheOpponentOnlyInBattle) {
     for (GameState state : others) {
         SCOPED_TRACE(static_cast<int>(state));
         Machine::SetCurrentGameState(state);
-        Machine::AttackOpponent(std::make_shared<game::AttackPacket>(heroine.Get()));
-        Machine::AttackOpponent(std::make_shared<game::AttackPacket>(enemy.Get()));
+        Machine::AttackOpponent(std::make_shared<game::AttackPacket>(heroine.Get(), 0.0f, 1.0f, false));
+        Machine::AttackOpponent(std::make_shared<game::AttackPacket>(enemy.Get(), 0.0f, 1.0f, false));
     }
     EXPECT_TRUE(enemy->received.empty());
     EXPECT_TRUE(heroine->received.empty());
 
     Machine::SetCurrentGameState(GameState::Battle);
-    auto fromHeroine = std::make_shared<game::AttackPacket>(heroine.Get());
-    auto fromEnemy = std::make_shared<game::AttackPacket>(enemy.Get());
+    auto fromHeroine = std::make_shared<game::AttackPacket>(heroine.Get(), 0.0f, 1.0f, false);
+    auto fromEnemy = std::make_shared<game::AttackPacket>(enemy.Get(), 0.0f, 1.0f, false);
     Machine::AttackOpponent(fromHeroine);
     Machine::AttackOpponent(fromEnemy);
     EXPECT_EQ(enemy->received, std::vector<std::shared_ptr<game::AttackPacket>>{fromHeroine});

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/battle/AttackPacket.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
 #include "engine/input/Collider2D.h"
@@ -30,7 +31,7 @@ void StrikeEnemyInBattle() {
     game::BattleCombatant* heroine = game::BattleManager::PlayerPartyLead();
     game::BattleCombatant* enemy = game::BattleManager::EnemyPartyLead();
     if (!heroine || !enemy) return;
-    enemy->SetTakeDamagePacket(std::make_shared<game::AttackPacket>(heroine));
+    enemy->SetTakeDamagePacket(std::make_shared<game::AttackPacket>(heroine, 0.0f, 1.0f, false));
     if (enemy->IsDead()) engine::Destroy(enemy);
 }
 
