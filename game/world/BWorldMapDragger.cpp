@@ -121,12 +121,14 @@ engine::Routine BWorldMapDragger::moveCamToRoom(std::shared_ptr<RoomNode> _room)
 engine::Routine BWorldMapDragger::OpeningSequence() {
     const auto worldGenerated = [] { return BWorldMapGenerator::WorldGenerated; };
     co_await engine::WaitUntil(worldGenerated);
+    // Whether this is a first play is decided as the island opens: a pick made during the hang
+    // below must still be made the active heroine.
+    const bool anyHeroineUnlocked = PlayerManager::NumberofGirlUnlocked() > 0;
     if (generator && generator->Rooms()) CurrentRoom = generator->Rooms()->Head();
     if (CurrentRoom) MarkEntered(*CurrentRoom);
     co_await engine::WaitSeconds(HangSeconds);
 
     FakeHangTime = false;
-    const bool anyHeroineUnlocked = PlayerManager::NumberofGirlUnlocked() > 0;
     WorldHooks::screens.StartFadeToBlack(QuickFadeSeconds);
     co_await engine::WaitRealtime(QuickFadeSeconds);
     if (launcher) launcher->SetActive(false);

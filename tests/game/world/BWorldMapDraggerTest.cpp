@@ -130,20 +130,26 @@ TEST_F(BWorldMapDragger, PressDuringAMoveOrBesideAnEnemyIsIgnored) {
 }
 
 TEST_F(BWorldMapDragger, FirstPlayWaitsForAHeroineAndMakesThePickActive) {
-    game::PlayerManager::ReplaceInstance(game::PlayerManager{});
-    game::WorldHooks::screens.SelectedHeroine = [] { return game::Alien::Zipstreak; };
-    engine::GameObject* map = world->CreateObject("World Map");
-    generator = map->AddComponent<game::BWorldMapGenerator>();
-    dragger = map->AddComponent<game::BWorldMapDragger>();
-    StepSeconds(4.0);
-    EXPECT_TRUE(dragger->InMotion());
-    EXPECT_FALSE(dragger->RequestMoveRight());
-    game::PlayerManager::UnlockGirl(game::Alien::Zipstreak);
-    const int savesBefore = saves;
-    StepFrames(2);
-    EXPECT_EQ(game::PlayerManager::GetActiveAlien(), game::Alien::Zipstreak);
-    EXPECT_GT(saves, savesBefore);
-    EXPECT_FALSE(dragger->InMotion());
+    // The pick may come after the opening hang, or be quick enough to land inside it.
+    for (const double pickAfter : {4.0, 0.5}) {
+        SCOPED_TRACE(pickAfter);
+        world.reset();
+        world = std::make_unique<engine::World>();
+        game::PlayerManager::ReplaceInstance(game::PlayerManager{});
+        game::WorldHooks::screens.SelectedHeroine = [] { return game::Alien::Zipstreak; };
+        engine::GameObject* map = world->CreateObject("World Map");
+        generator = map->AddComponent<game::BWorldMapGenerator>();
+        dragger = map->AddComponent<game::BWorldMapDragger>();
+        StepSeconds(pickAfter);
+        EXPECT_TRUE(dragger->InMotion());
+        EXPECT_FALSE(dragger->RequestMoveRight());
+        game::PlayerManager::UnlockGirl(game::Alien::Zipstreak);
+        const int savesBefore = saves;
+        StepSeconds(4.0);
+        EXPECT_EQ(game::PlayerManager::GetActiveAlien(), game::Alien::Zipstreak);
+        EXPECT_GT(saves, savesBefore);
+        EXPECT_FALSE(dragger->InMotion());
+    }
 }
 
 }  // namespace
