@@ -1,6 +1,9 @@
 #include "content/Content.h"
 
 #include "content/audio/Sounds.h"
+#include "content/battle/BattleSounds.h"
+#include "content/battle/BattleHud.h"
+#include "content/battle/EffectTemplates.h"
 #include "content/characters/CharacterContent.h"
 #include "content/difficulty/DifficultyContent.h"
 #include "content/pickups/PickupContent.h"
@@ -13,10 +16,13 @@ namespace content {
 
 void RegisterAll() {
     RegisterSounds();
+    battle::RegisterBattleSounds();
     RegisterDifficulty();
     RegisterPickups();
+    RegisterEffects();
     RegisterWorld();
     RegisterUiContent();
+    RegisterBattleHud();
     RegisterCharacters();
     RegisterPlaceholderScenes();
     RegisterGameplayScene();

@@ -24,6 +24,7 @@
 #include "game/core/SaveLoadManager.h"
 #include "game/app/AdMob.h"
 #include "game/debug/AutoPlayer.h"
+#include "game/world/EnvironmentManager.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/ui/SceneNames.h"
 #include "game/util/BInternetConnection.h"
@@ -150,7 +151,6 @@ void SkipTutorialInSave() {
 int RunApp(const AppOptions& _options) {
     if (_options.saveInspection != SaveInspection::None) return InspectSave(_options);
     engine::Log::SetQuiet(_options.headless);
-    SeedRandom(_options);
     if (!_options.dataDir.empty()) engine::Paths::SetDataDirectoryOverride(std::filesystem::path(_options.dataDir));
     InstallNetwork(_options);
     InstallAdverts(_options);
@@ -178,6 +178,10 @@ int RunApp(const AppOptions& _options) {
         std::fprintf(stderr, "skerry: --scene '%s' is not a scene of the game\n", firstScene.c_str());
         return BadCommandLineExitCode;
     }
+    // A new app: the island choice of an earlier run in this process (the tests) is forgotten, and
+    // the seed is set just before the first scene, so a seed replays the same run every time.
+    game::EnvironmentManager::ResetForNewApp();
+    SeedRandom(_options);
     if (!engine::SceneManager::LoadSceneNow(firstScene)) return 1;
     const engine::Ref<game::AutoPlayer> bot = _options.bot ? &game::AutoPlayer::Launch() : nullptr;
     const auto printSummary = [&bot] {
@@ -191,6 +195,8 @@ int RunApp(const AppOptions& _options) {
         settings.height = size.height;
         settings.screenshot = _options.screenshot;
         settings.fonts = fonts;
+        // A bot run ends with its run: once the results are reached there is nothing left to play.
+        if (bot) settings.stopWhen = [&bot] { return bot && bot->RunOver(); };
         const int code = platform::HeadlessHost(std::move(settings)).Run(world, engine::FrameRenderer::Build);
         printSummary();
         return code;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/characters/HeroineSkeleton.h"
+#include "engine/anim/ClipBuilder.h"
+
 namespace content::characters {
 
 using engine::Vec2;
@@ -110,6 +113,44 @@ HeroinePose IdlePose(const HeroineLook& _look, float _phase) {
     pose.head = 2.0f * std::sin(TwoPi * (_phase - 0.15f));
     pose.hair = 4.0f * std::sin(TwoPi * (_phase - 0.3f));
     return Planted(_look.build, pose);
+}
+
+void AddPoseKeys(engine::ClipBuilder& _clip, const std::vector<float>& _times,
+                 const std::function<HeroinePose(float)>& _poseAt) {
+    using engine::Keyframe;
+    std::vector<Keyframe<Vec2>> hips, stretch;
+    std::vector<Keyframe<float>> torso, head, hair;
+    std::vector<Keyframe<float>> limbs[2][5];
+    for (float t : _times) {
+        const HeroinePose pose = _poseAt(t);
+        hips.push_back({t, pose.hips});
+        stretch.push_back({t, {1.0f, pose.torsoStretch}});
+        torso.push_back({t, pose.torso});
+        head.push_back({t, pose.head});
+        hair.push_back({t, pose.hair});
+        for (int side = 0; side < 2; ++side) {
+            limbs[side][0].push_back({t, pose.legs[side].upper});
+            limbs[side][1].push_back({t, pose.legs[side].lower});
+            limbs[side][2].push_back({t, pose.legs[side].end});
+            limbs[side][3].push_back({t, pose.arms[side].upper});
+            limbs[side][4].push_back({t, pose.arms[side].lower});
+        }
+    }
+    _clip.Translate(HeroineBones::Hips, hips).Scale(HeroineBones::Torso, stretch).Rotate(HeroineBones::Torso, torso);
+    _clip.Rotate(HeroineBones::Head, head).Rotate(HeroineBones::Hair, hair);
+    for (int side = 0; side < 2; ++side) {
+        _clip.Rotate(HeroineBones::LegUpper[side], limbs[side][0])
+            .Rotate(HeroineBones::LegLower[side], limbs[side][1])
+            .Rotate(HeroineBones::Foot[side], limbs[side][2])
+            .Rotate(HeroineBones::ArmUpper[side], limbs[side][3])
+            .Rotate(HeroineBones::ArmLower[side], limbs[side][4]);
+    }
+}
+
+std::vector<float> EvenTimes(float _duration, int _steps) {
+    std::vector<float> times;
+    for (int i = 0; i <= _steps; ++i) times.push_back(_duration * static_cast<float>(i) / static_cast<float>(_steps));
+    return times;
 }
 
 }  // namespace content::characters

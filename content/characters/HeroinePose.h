@@ -1,9 +1,15 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "content/characters/HeroineLook.h"
 #include "engine/core/Math.h"
+
+namespace engine {
+class ClipBuilder;
+}
 
 namespace content::characters {
 
@@ -39,5 +45,12 @@ HeroinePose Planted(const HeroineBuild& _build, HeroinePose _pose, float _lift =
 HeroinePose RunPose(const HeroineLook& _look, float _phase);
 // Standing and breathing at _phase in [0, 1), both feet flat on the ground.
 HeroinePose IdlePose(const HeroineLook& _look, float _phase);
+
+// Writes the pose sampled at each time as one key per bone, all linear: the samples are close
+// enough together that the motion stays smooth.
+void AddPoseKeys(engine::ClipBuilder& _clip, const std::vector<float>& _times,
+                 const std::function<HeroinePose(float)>& _poseAt);
+// _steps + 1 times from 0 to _duration, evenly spaced.
+std::vector<float> EvenTimes(float _duration, int _steps);
 
 }  // namespace content::characters

@@ -16,7 +16,35 @@ inline constexpr std::string_view Run = "Run";
 inline constexpr std::string_view RunStop = "RunStop";
 inline constexpr std::string_view Idle = "Idle";
 inline constexpr std::string_view Footstep = "Footstep";
+// Battle: the three combo strikes (each with a "VFXTrigger" just before its "Attack{n}Contact"),
+// their returns to Idle, the held charge attack and the reactions.
+inline constexpr std::string_view Attack1 = "Attack1";
+inline constexpr std::string_view Attack2 = "Attack2";
+inline constexpr std::string_view Attack3 = "Attack3";
+inline constexpr std::string_view Attack1Return = "Attack1Return";
+inline constexpr std::string_view Attack2Return = "Attack2Return";
+inline constexpr std::string_view Attack3ChargeReturn = "Attack3ChargeReturn";
+inline constexpr std::string_view ChargeAttack = "ChargeAttack";
+inline constexpr std::string_view BlockEnter = "BlockEnter";
+inline constexpr std::string_view Block = "Block";
+inline constexpr std::string_view BlockExit = "BlockExit";
+inline constexpr std::string_view TakeHitNormal = "TakeHitNormal";
+inline constexpr std::string_view TakeHitBlock = "TakeHitBlock";
+inline constexpr std::string_view TakeHitEnd = "TakeHitEnd";
+inline constexpr std::string_view StunEnter = "StunEnter";
+inline constexpr std::string_view Stun = "Stun";
+inline constexpr std::string_view StunExit = "StunExit";
+inline constexpr std::string_view Death = "Death";
+inline constexpr std::string_view DeathIdle = "DeathIdle";
 }  // namespace HeroineClips
+
+// The events the battle clips key.
+namespace HeroineEvents {
+inline constexpr std::string_view VFXTrigger = "VFXTrigger";
+inline constexpr std::string_view ChargeStart = "ChargeStart";
+inline constexpr std::string_view ChargeEnd = "ChargeEnd";
+inline constexpr std::string_view ChargeContact = "ChargeContact";
+}  // namespace HeroineEvents
 
 // Bone names of a heroine rig. The hips hang from the rig root; the torso, thighs and from them
 // the rest of the body hang from the hips.
@@ -32,7 +60,8 @@ inline constexpr std::string_view LegLower[2] = {"LegLowerFront", "LegLowerBack"
 inline constexpr std::string_view Foot[2] = {"FootFront", "FootBack"};
 }  // namespace HeroineBones
 
-// The heroine's bones in their setup pose and her four clips, built from her measures and gait.
+// The heroine's bones in their setup pose, her navigation clips and her battle clips, built from
+// her measures, gait and fighting style.
 std::shared_ptr<const engine::SkeletonData> MakeHeroineSkeleton(const HeroineLook& _look);
 
 }  // namespace content::characters

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "content/audio/SoundPaths.h"
+#include "content/battle/BattleHud.h"
+#include "content/battle/EffectTemplates.h"
 #include "content/pickups/PickupContent.h"
-#include "content/scenes/PlaceholderHeroine.h"
 #include "content/scenes/SceneKit.h"
 #include "content/world/WorldContent.h"
 #include "engine/audio/AudioClips.h"
@@ -16,6 +17,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/app/AdMob.h"
+#include "game/battle/BBattleTextDisplay.h"
+#include "game/battle/BCameraBattleZoom.h"
+#include "game/battle/BCameraShake.h"
+#include "game/battle/BEffectsPool.h"
 #include "game/core/BGameplayInit.h"
 #include "game/core/BTimerHUD.h"
 #include "game/ui/BattleHookWiring.h"
@@ -56,6 +61,10 @@ void InstallScreenHooks() {
     screens.StartFadeToBlack = [](float _seconds) { game::BScreenFade::StartFadeToBlack(_seconds, false, {}, 1.0f); };
     screens.StartFadeToClear = [](float _seconds) { game::BScreenFade::StartFadeToClear(_seconds, false, {}, 1.0f); };
     game::BTimerHUD::hooks.IsGirlSelectActive = GirlSelectShowing;
+    game::BPlayerNavParty::hooks.ShowEndOfRunText = [](bool _timerDeath) {
+        if (_timerDeath) game::BEffectsPool::CreateOutOfTimeText();
+        else game::BEffectsPool::CreateDefeatText();
+    };
     game::BPlayerNavParty::hooks.CloseGirlSelectIfCallerWillClose = [] {
         game::BGirlSelectOverlay* overlay = game::BGirlSelectOverlay::Instance();
         if (!overlay || !overlay->CallerWillCloseOverlay) return;
@@ -77,7 +86,14 @@ void BuildNavigationParty(World& _world) {
     party->effectsData.cinderjackMove = Sound(SoundPaths::CinderjackMove);
     party->effectsData.zipstreakMove = Sound(SoundPaths::ZipstreakMove);
     for (std::string_view step : SoundPaths::VoltcragFootSteps) party->effectsData.voltcragFootSteps.push_back(Sound(step));
-    object->AddComponent<PlaceholderHeroine>();
+}
+
+// The camera shakes with the hits and leans in for a battle; the fight banner opens each battle.
+void BuildBattleFeedback(World& _world, GameObject& _camera) {
+    _camera.AddComponent<game::BCameraShake>();
+    _camera.AddComponent<game::BCameraBattleZoom>();
+    _world.CreateObject("Battle Text Display")->AddComponent<game::BBattleTextDisplay>();
+    BuildEffectsPool(_world);
 }
 
 void BuildBackButton(World& _world) {
@@ -95,10 +111,13 @@ void BuildGameplayScene(World& _world) {
     InstallScreenHooks();
     // First, so the run is prepared before anything else in the scene starts.
     _world.CreateObject("Gameplay Init")->AddComponent<game::BGameplayInit>();
-    kit::MakeCamera(_world, SeaDeep).AddComponent<AudioListener>();
+    GameObject& camera = kit::MakeCamera(_world, SeaDeep);
+    camera.AddComponent<AudioListener>();
+    BuildBattleFeedback(_world, camera);
     _world.CreateObject("Currency Pool")->AddComponent<game::BCurrencyPool>();
     Templates::Instantiate(WorldMapTemplate);
     Templates::Instantiate(std::string(TimerHudPath));
+    Templates::Instantiate(std::string(BattleHudPath));
     _world.CreateObject("AdMob")->AddComponent<game::AdMob>();
     Templates::Instantiate(game::BGirlSelectOverlay::TemplatePath);
     BuildNavigationParty(_world);

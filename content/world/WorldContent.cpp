@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/world/PlaceholderEnemy.h"
+#include "content/battle/EnemyTemplates.h"
 #include "content/world/RoomArt.h"
 #include "engine/core/World.h"
 #include "engine/scene/Templates.h"
@@ -25,7 +25,6 @@ using engine::ShapeRenderer;
 using engine::World;
 namespace art = room_art;
 
-constexpr const char* EnemyFolder = "Prefabs/Characters/Enemies/";
 constexpr const char* SparkleTemplate = "Prefabs/Environment/SecretSparkle";
 
 struct Look {
@@ -101,28 +100,10 @@ game::EnvironmentCollectionData RegisterEnvironment(const Look& _look, const Loo
     return data;
 }
 
-// A stand-in body: a rounded hull with eyes, in the kind's colour, feet at the body's base.
-void AddEnemy(const std::string& _kind, Color _color, float _size) {
-    engine::Templates::Register(EnemyFolder + _kind, [_kind, _color, _size](World& _world) {
-        GameObject* enemy = _world.CreateObject(_kind);
-        enemy->AddComponent<PlaceholderEnemy>();
-        GameObject* mesh = _world.CreateObject("Mesh", &enemy->transform());
-        auto* body = mesh->AddComponent<ShapeRenderer>();
-        body->AddEllipse({0.0f, 0.0f}, {150.0f * _size, 34.0f * _size}, Color::Hex(0x000000, 0.3f));
-        body->AddRoundedRect({-120.0f * _size, 0.0f, 240.0f * _size, 300.0f * _size}, 110.0f * _size, _color);
-        body->AddEllipse({-45.0f * _size, 200.0f * _size}, {28.0f * _size, 36.0f * _size}, Color::White());
-        body->AddEllipse({45.0f * _size, 200.0f * _size}, {28.0f * _size, 36.0f * _size}, Color::White());
-        body->AddCircle({-55.0f * _size, 195.0f * _size}, 13.0f * _size, Color::Hex(0x101010));
-        body->AddCircle({35.0f * _size, 195.0f * _size}, 13.0f * _size, Color::Hex(0x101010));
-        // The generator lowers an enemy by half its drawn height: stand the body on that point.
-        mesh->transform().localPosition = {0.0f, -320.0f + 167.0f * _size};
-        return enemy;
-    });
-}
-
 game::EnemyCollectionData Enemies() {
-    return {std::string(EnemyFolder) + "Scuba", std::string(EnemyFolder) + "Spinner", std::string(EnemyFolder) + "Squid",
-            std::string(EnemyFolder) + "Tank",  std::string(EnemyFolder) + "Driller", std::string(EnemyFolder) + "Viduri"};
+    using battle::EnemyTemplatePath;
+    return {EnemyTemplatePath("Scuba"), EnemyTemplatePath("Spinner"), EnemyTemplatePath("Squid"),
+            EnemyTemplatePath("Tank"),  EnemyTemplatePath("Driller"), EnemyTemplatePath("Viduri")};
 }
 
 }  // namespace
@@ -139,13 +120,7 @@ void RegisterWorld() {
     game::EnvironmentCollectionData::Register(game::EnvironmentCollectionData::ResourcePath("Exterior"),
                                               RegisterEnvironment(exterior, interior));
 
-    AddEnemy("Scuba", Color::Hex(0x3fa0c8), 1.0f);
-    AddEnemy("Spinner", Color::Hex(0xe0a030), 0.9f);
-    AddEnemy("Squid", Color::Hex(0xc058c0), 1.0f);
-    AddEnemy("Tank", Color::Hex(0x708050), 1.3f);
-    AddEnemy("Driller", Color::Hex(0xc05030), 1.1f);
-    AddEnemy("Viduri", Color::Hex(0x8a1a2a), 1.7f);
-    AddEnemy("TutorialScuba", Color::Hex(0x70c0e0), 0.9f);
+    battle::RegisterEnemies();
 
     engine::Templates::Register(SparkleTemplate, [](World& _world) {
         GameObject* sparkle = _world.CreateObject("SecretSparkle");
@@ -159,7 +134,7 @@ void RegisterWorld() {
         GameObject* map = _world.CreateObject("World Map");
         auto* generator = map->AddComponent<game::BWorldMapGenerator>();
         generator->enemyData = Enemies();
-        generator->tutorialEnemy = std::string(EnemyFolder) + "TutorialScuba";
+        generator->tutorialEnemy = battle::EnemyTemplatePath("TutorialScuba");
         generator->tutorialStartRoom = RoomTemplatePath("Interior", "Start");
         generator->secretSparkle = SparkleTemplate;
         map->AddComponent<game::BWorldMapDragger>();

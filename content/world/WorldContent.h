@@ -10,7 +10,7 @@ inline constexpr const char* WorldMapTemplate = "Prefabs/World/WorldMap";
 // Where the rooms of an environment are registered: "Prefabs/Environment/Interior/Straight01".
 std::string RoomTemplatePath(const std::string& _environment, const std::string& _room);
 
-// Registers the rooms of both environments, their environment assets, the stand-in enemies, the
+// Registers the rooms of both environments, their environment assets, the enemies, the
 // secret-room sparkle and the world-map object, and connects the island to the gameplay start.
 void RegisterWorld();
 

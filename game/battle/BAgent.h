@@ -46,6 +46,9 @@ public:
     BAgent();
 
     OnTelegraphUpdate HandleTelegraphUpdate;
+    // Raised with every health change the agent shows as a floating number (negative for damage,
+    // positive for a heal) and whether it was critical.
+    engine::Event<float /*_change*/, bool /*_critical*/> HandleHealthChangeShown;
 
     // Scene wiring, set by the template.
     engine::Ref<engine::GameObject> shadowObject;
@@ -190,6 +193,10 @@ protected:
     std::shared_ptr<AttackPacket> takePendingPacket();
     // Stops the routine the handle names, if it runs, and empties the handle.
     void stopRoutine(engine::RoutineHandle& _handle);
+    // Frame time on this agent's own clock (an enemy's runs at its time modifier).
+    virtual float clockDeltaTime() const;
+    // Waits _seconds on this agent's own clock, frame by frame.
+    engine::Routine waitOnOwnClock(float _seconds);
     // Replaces the heroine's record of bought stats (the heroine classes, on creation).
     void setAcquiredStats(const AcquiredStats& _stats) { acquired = _stats; }
 
@@ -215,6 +222,9 @@ protected:
     engine::RoutineHandle takeHitRoutine;
 
 private:
+    void findRig();
+    void showHealthChange(float _change, bool _critical);
+    void easeHealthBackingDown(int _generation, float _target, bool _realtime);
     engine::Routine staminaFillDelay();
     engine::Routine counterAttackWindow();
     engine::Routine takeHitReaction(bool _blocking);
@@ -226,6 +236,8 @@ private:
     engine::TweenHandle healthBarTween;
     engine::TweenHandle staminaBarTween;
     engine::TweenHandle staminaBackingTween;
+    // Bumped by every hit, so only the newest hit's deferred backing-bar ease runs.
+    int healthBackingGeneration = 0;
 };
 
 }  // namespace game

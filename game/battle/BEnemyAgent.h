@@ -39,6 +39,8 @@ public:
     float DeltaTime() const;
     // idleTime ±10 %, divided by TimeModifier.
     float ModifiedIdleTime() const;
+    // idleTime ±10 % as seconds of the enemy's own clock (ModifiedIdleTime before the division).
+    float DrawIdleTime() const;
 
     float MaxHealth() const override;
     float MaxStamina() const override;
@@ -47,8 +49,8 @@ public:
 
     // Pauses or resumes the AI on this enemy's object (tutorial).
     void SetAIPause(bool _pause);
-    // The stamina-draining attack (flyers).
-    void DoGroundPound();
+    // The stamina-draining attack (flyers); the handle runs while the pound does.
+    engine::RoutineHandle DoGroundPound();
 
 protected:
     void Start() override;
@@ -56,6 +58,7 @@ protected:
     bool onTakeDamage() override;
     void onDeath() override;
     void onEndAttack() override;
+    float clockDeltaTime() const override { return DeltaTime(); }
 
     engine::Routine groundPound();
     // Hides the health display and fades the shadow; then removes the AI and the agent and leaves

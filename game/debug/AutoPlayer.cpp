@@ -14,6 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/PointerRouter.h"
+#include "game/battle/BAgent.h"
+#include "game/battle/BattleLeads.h"
 #include "game/core/BTimerHUD.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
@@ -65,6 +67,7 @@ AutoPlayer& AutoPlayer::Launch() {
 }
 
 void AutoPlayer::Awake() {
+    launchedAt = engine::Time::UnscaledTime();
     const engine::Ref<AutoPlayer> self(this);
     roomEntered = engine::ScopedConnection(BWorldMapDragger::HandleEnteredNewRoom,
                                            [self](std::shared_ptr<RoomNode>, bool _firstTime) {
@@ -77,9 +80,13 @@ void AutoPlayer::Awake() {
         if (self) ++self->enemiesDefeated;
     });
     stateSwitch = engine::ScopedConnection(BattleManager::HandleStateSwitch, [self](GameState _state) {
-        if (self && _state == GameState::GameOver) self->sawGameOver = true;
+        if (!self) return;
+        if (_state == GameState::GameOver) self->sawGameOver = true;
+        if (_state == GameState::Battle) self->battleStarted = true;
     });
 }
+
+bool AutoPlayer::RunOver() const { return framesSinceRunEnded >= RunOverSettleFrames; }
 
 void AutoPlayer::OnDestroy() {
     ReleaseHeld();
@@ -87,18 +94,81 @@ void AutoPlayer::OnDestroy() {
     goldCollected.Reset();
     enemyDefeated.Reset();
     stateSwitch.Reset();
+    StopWatchingEnemy();
 }
 
 void AutoPlayer::Update() {
     bestScore = std::max(bestScore, PlayerManager::CurrentScore());
     if (BTimerHUD::TimerRunOut) sawTimerRunOut = true;
+    const bool onIsland = BWorldMapDragger::Instance() != nullptr;
+    if ((sawGameOver || sawTimerRunOut) && !onIsland) ++framesSinceRunEnded;
     // A press lasts one frame: what went down last frame comes up now.
     ReleaseHeld();
+    if (Fight()) return;
     if (cooldown > 0) {
         --cooldown;
         return;
     }
     if (AnswerHeroineSelect() || AnswerConfirm() || PlayRoom()) cooldown = FramesBetweenActions;
+}
+
+void AutoPlayer::WatchEnemy(BAgent& _enemy) {
+    if (watchedEnemy == &_enemy && !battleStarted) return;
+    StopWatchingEnemy();
+    battleStarted = false;
+    watchedEnemy = &_enemy;
+    windUpLandsAt = -1.0;
+    const engine::Ref<AutoPlayer> self(this);
+    telegraphToken = _enemy.HandleTelegraphUpdate.Add([self](float _percent, float _totalTime) {
+        if (!self) return;
+        self->windUpLandsAt = engine::Time::GameTime() + (1.0 - _percent) * _totalTime;
+        self->windUpSeenFrame = engine::Time::FrameCount();
+    });
+}
+
+void AutoPlayer::StopWatchingEnemy() {
+    // The enemy's agent goes away with its death; its event, and the handler, go with it.
+    if (BAgent* enemy = watchedEnemy.Get()) enemy->HandleTelegraphUpdate.Remove(telegraphToken);
+    watchedEnemy = nullptr;
+}
+
+void AutoPlayer::HoldBlock(bool _hold) {
+    if (_hold == blockHeld) return;
+    engine::Input::PushKey(engine::Key::K, _hold);
+    blockHeld = _hold;
+}
+
+bool AutoPlayer::Fight() {
+    BAgent* heroine = PlayerLeadAgent();
+    BAgent* enemy = EnemyLeadAgent();
+    if (!BattleManager::InBattle() || !heroine || !enemy || heroine->IsDead() || enemy->IsDead()) {
+        HoldBlock(false);
+        return BattleManager::CurrentGameState() == GameState::Battle;
+    }
+    WatchEnemy(*enemy);
+    // A wind-up is under way while its updates keep coming (one a frame).
+    const bool windingUp = windUpLandsAt >= 0.0 && engine::Time::FrameCount() - windUpSeenFrame <= 2;
+    const double untilLanding = windingUp ? windUpLandsAt - engine::Time::GameTime() : 1e9;
+
+    // Guard up when a wind-up is about to land, or when a swing comes with no wind-up to read
+    // (a brute's first heavy punch), as a player would raise it on seeing the swing.
+    if ((windingUp && untilLanding <= BlockLeadSeconds) || (enemy->IsAttacking && !windingUp)) {
+        HoldBlock(true);
+        return true;
+    }
+    // Keep the guard up through the end of the enemy's attack, then lower it.
+    if (blockHeld && (enemy->IsAttacking || windingUp)) return true;
+    HoldBlock(false);
+
+    if (strikeCooldown > 0) {
+        --strikeCooldown;
+        return true;
+    }
+    const bool tired = heroine->Stamina < StaminaReserve;
+    if (heroine->IsStunned() || tired || untilLanding <= StrikeCutoffSeconds) return true;
+    PressKey(engine::Key::J);
+    strikeCooldown = FramesBetweenStrikes;
+    return true;
 }
 
 bool AutoPlayer::SettledFor(const engine::GameObject& _overlay) {
@@ -127,9 +197,7 @@ bool AutoPlayer::AnswerHeroineSelect() {
     if (!overlay || !overlay->gameObject().ActiveInHierarchy() || overlay->IsClosing() ||
         overlay->Selected != Alien::None)
         return false;
-    // The navigator decides at the end of its hang time whether this is a first pick; a pick
-    // made before then would leave the picked heroine inactive, so the bot waits like a player.
-    if (!SettledFor(overlay->gameObject()) || (overlay->IsFirstTime() && BWorldMapDragger::FakeHangTime)) return true;
+    if (!SettledFor(overlay->gameObject())) return true;
     for (const engine::Ref<engine::Button>& choice : {overlay->corabel, overlay->nimette, overlay->grettal})
         if (TapButton(*this, choice.Get())) return true;
     return true;
@@ -139,7 +207,9 @@ bool AutoPlayer::AnswerConfirm() {
     BGenericConfirmOverlay* dialog = GetWorld().FindObjectOfType<BGenericConfirmOverlay>();
     if (!dialog) return false;
     if (!SettledFor(dialog->gameObject())) return true;
-    if (TapButton(*this, dialog->confirm.Get())) ++stationsUsed;
+    const bool stationAsks = std::ranges::any_of(GetWorld().FindObjectsOfType<BStation>(),
+                                                 [](const BStation* _station) { return _station->IsAsking(); });
+    if (TapButton(*this, dialog->confirm.Get()) && stationAsks) ++stationsUsed;
     return true;
 }
 
@@ -222,13 +292,14 @@ std::string AutoPlayer::Ending() const {
 }
 
 AutoPlayer::Summary AutoPlayer::Tally() const {
-    return {roomsEntered, gold, std::max(bestScore, PlayerManager::CurrentScore()), enemiesDefeated, stationsUsed, Ending()};
+    const int played = static_cast<int>(engine::Time::UnscaledTime() - launchedAt);
+    return {roomsEntered, gold, std::max(bestScore, PlayerManager::CurrentScore()), enemiesDefeated, stationsUsed, Ending(), played};
 }
 
 std::string AutoPlayer::FormatSummary(const Summary& _summary) {
-    return fmt::format("bot: rooms entered {}, gold {}, score {}, enemies defeated {}, stations used {}, ended: {}",
+    return fmt::format("bot: rooms entered {}, gold {}, score {}, enemies defeated {}, stations used {}, ended: {} after {} s",
                        _summary.roomsEntered, _summary.gold, _summary.score, _summary.enemiesDefeated,
-                       _summary.stationsUsed, _summary.ending);
+                       _summary.stationsUsed, _summary.ending, _summary.secondsPlayed);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -15,18 +16,31 @@ class GameObject;
 
 namespace game {
 
+class BAgent;
+
 // The --bot autoplayer: plays the island the way a player would, through key and pointer events
 // pushed into engine::Input, and decides from what the game shows. It picks the first heroine it
 // may when the heroine select asks, taps the coins, bodies and stations of the room, says yes to a
-// station's offer, and moves on with the right-arrow key. It cannot fight yet: a room with an
-// enemy ends its walk. Every decision depends only on the game's state, so a seeded run repeats.
-// Lives on the persistent manager object, so it outlives scene changes.
+// station's offer, and moves on with the right-arrow key. In battle it strikes with J (pressing
+// again inside the combo window), holds K to block when the enemy's wind-up is about to land, and
+// rests when stamina runs low. Every decision depends only on the game's state, so a seeded run
+// repeats. Lives on the persistent manager object, so it outlives scene changes.
 class AutoPlayer : public engine::Component {
 public:
     // Real seconds an overlay must have been showing before the bot answers it (its slide-in).
     static constexpr float OverlaySettleSeconds = 1.0f;
     // Frames between two actions, so each one has taken effect before the next is chosen.
     static constexpr int FramesBetweenActions = 6;
+    // The block goes up when an enemy's wind-up is this close to landing (seconds)...
+    static constexpr float BlockLeadSeconds = 0.3f;
+    // ...and no new strike starts when it is this close, so the heroine is free to block.
+    static constexpr float StrikeCutoffSeconds = 0.7f;
+    // Frames between attack presses: fast enough to land inside every combo window.
+    static constexpr int FramesBetweenStrikes = 5;
+    // Stamina the heroine keeps in reserve, so a strike never empties her bar into a stun.
+    static constexpr float StaminaReserve = 9.0f;
+    // Frames the bot lets the results show before it calls the run over.
+    static constexpr int RunOverSettleFrames = 120;
 
     struct Summary {
         int roomsEntered = 0;
@@ -37,14 +51,20 @@ public:
         int stationsUsed = 0;
         // How the run ended, in words ("blocked by an enemy", "time ran out", ...).
         std::string ending;
+        // Seconds of frames since the bot started (hit-stops included).
+        int secondsPlayed = 0;
     };
 
     // Adds the autoplayer to the persistent manager object of the current world.
     static AutoPlayer& Launch();
 
+    // The run has ended and its results have been reached: nothing is left for the bot to play.
+    bool RunOver() const;
+
     // What the bot has done so far and how things stand now.
     Summary Tally() const;
-    // One line: "bot: rooms entered 3, gold 4, score 30, enemies defeated 0, stations used 0, ended: ...".
+    // One line: "bot: rooms entered 3, gold 4, score 30, enemies defeated 0, stations used 0,
+    // ended: ... after 95 s".
     static std::string FormatSummary(const Summary& _summary);
 
 protected:
@@ -56,6 +76,11 @@ private:
     bool AnswerHeroineSelect();
     bool AnswerConfirm();
     bool PlayRoom();
+    // One frame of a battle: block, strike or rest. True while a battle is on.
+    bool Fight();
+    void WatchEnemy(BAgent& _enemy);
+    void StopWatchingEnemy();
+    void HoldBlock(bool _hold);
     bool TapWorld(engine::Vec2 _world);
     void TapScreen(engine::Vec2 _screen);
     void PressKey(engine::Key _key);
@@ -73,8 +98,21 @@ private:
     std::uint32_t bestScore = 0;
     int enemiesDefeated = 0;
     int stationsUsed = 0;
+    double launchedAt = 0.0;
     bool sawGameOver = false;
     bool sawTimerRunOut = false;
+    // Frames since the game left the gameplay scene after the run ended.
+    int framesSinceRunEnded = -1;
+    // The enemy whose wind-up the bot watches, and when that wind-up lands (game clock), or a
+    // negative value while none is under way.
+    engine::Ref<BAgent> watchedEnemy;
+    engine::EventToken telegraphToken = 0;
+    // A battle (re)started: the enemy's wind-ups are listened to afresh (a battle's end drops them).
+    bool battleStarted = false;
+    double windUpLandsAt = -1.0;
+    std::uint64_t windUpSeenFrame = 0;
+    bool blockHeld = false;
+    int strikeCooldown = 0;
     // The overlay being watched and how long it has shown.
     std::uint64_t overlayId = 0;
     double overlaySince = 0.0;

@@ -27,6 +27,7 @@ int HeadlessHost::Run(engine::World& _world, const FrameBuilder& _buildFrame) {
     engine::Screen::SetSize(settings.width, settings.height);
     for (int frame = 0; frame < settings.frames; ++frame) {
         _world.Step(FrameSeconds);
+        if (settings.stopWhen && settings.stopWhen()) break;
     }
     if (!canvas) return 0;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,8 @@ namespace platform {
 
 struct HeadlessSettings {
     int frames = 120;
+    // Asked after every frame: true ends the run early (before `frames`).
+    std::function<bool()> stopWhen;
     // The screen the game lays itself out for (no window is opened).
     int width = 1280;
     int height = 720;
@@ -19,10 +22,11 @@ struct HeadlessSettings {
     std::shared_ptr<SdlFonts> fonts;
 };
 
-// Runs the game with no window and no video subsystem: a fixed number of frames stepped with a
-// fixed delta of 1/60 s, so every run with the same seed is the same; optionally writes the last
-// frame as a PNG drawn by the same drawer as the window, on a software surface. Input pushed
-// between runs is taken in by the world's PointerRouter, as in a window.
+// Runs the game with no window and no video subsystem: a fixed number of frames (fewer when
+// stopWhen says so) stepped with a fixed delta of 1/60 s, so every run with the same seed is the
+// same; optionally writes the last frame as a PNG drawn by the same drawer as the window, on a
+// software surface. Input pushed between runs is taken in by the world's PointerRouter, as in a
+// window.
 class HeadlessHost {
 public:
     explicit HeadlessHost(HeadlessSettings _settings) : settings(std::move(_settings)) {}

@@ -89,6 +89,13 @@ TEST_F(HeadlessHostTest, StepsFixedFramesWithInputAndScreenSize) {
     EXPECT_EQ(built, 0) << "a frame was built with no screenshot asked for";
 }
 
+TEST_F(HeadlessHostTest, StopsEarlyWhenAskedAfterAFrame) {
+    platform::HeadlessSettings settings = Settings(100);
+    settings.stopWhen = [this] { return counter->updates == 3; };
+    EXPECT_EQ(platform::HeadlessHost(std::move(settings)).Run(*world, [](const engine::World&, engine::DrawList&) {}), 0);
+    EXPECT_EQ(counter->updates, 3);
+}
+
 TEST_F(HeadlessHostTest, ScreenshotIsTheLastFrameAsAPng) {
     const fs::path png = folder / "shot.png";
     EXPECT_EQ(platform::HeadlessHost(Settings(3, png.string())).Run(*world, LeftHalfRed), 0);

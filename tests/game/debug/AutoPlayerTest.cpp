@@ -4,15 +4,18 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/battle/AttackPacket.h"
+#include "engine/core/Event.h"
+#include "engine/input/Collider2D.h"
+#include "game/battle/BAgent.h"
+#include "game/battle/BPlayerAgent.h"
+#include "game/battle/BattleLeads.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
-#include "engine/input/Collider2D.h"
+#include "game/world/BLootable.h"
 #include "game/world/BPickup.h"
 #include "game/world/BWorldMapDragger.h"
 #include "src/AppBoot.h"
@@ -24,38 +27,41 @@ namespace fs = std::filesystem;
 
 using AutoPlayerTest = testing_support::GameplaySession;
 
-// Stands in for the battle until it can be fought: the enemy of a battle that has begun takes one
-// attack from the player lead, and a fallen enemy stops being a fighter, as a defeated agent does.
-void StrikeEnemyInBattle() {
-    if (game::BattleManager::CurrentGameState() != game::GameState::Battle) return;
-    game::BattleCombatant* heroine = game::BattleManager::PlayerPartyLead();
-    game::BattleCombatant* enemy = game::BattleManager::EnemyPartyLead();
-    if (!heroine || !enemy) return;
-    enemy->SetTakeDamagePacket(std::make_shared<game::AttackPacket>(heroine, 0.0f, 1.0f, false));
-    if (enemy->IsDead()) engine::Destroy(enemy);
-}
-
-TEST_F(AutoPlayerTest, WalksOnCollectsTheCoinsAndReportsTheBlockingEnemy) {
+TEST_F(AutoPlayerTest, FightsItsWayOnLootsTheFallenAndTakesEveryCoin) {
     app::SkipTutorialInSave();
-    game::AutoPlayer& bot = Play(12.0);
-    game::AutoPlayer::Summary blocked = bot.Tally();
-    EXPECT_EQ(blocked.roomsEntered, 1);
-    EXPECT_EQ(blocked.ending, "blocked by an enemy");
-
-    // With the enemies falling to a stand-in strike, the bot walks the island and takes its gold.
+    // What the heroine does in battle, seen from the outside: her strikes land and her guard takes
+    // hits that would otherwise have cost health.
+    int strikesLanded = 0;
+    int blockedHits = 0;
+    engine::ScopedConnection states(game::BattleManager::HandleStateSwitch, [&](game::GameState _state) {
+        if (_state != game::GameState::Battle) return;
+        if (auto* heroine = dynamic_cast<game::BPlayerAgent*>(game::PlayerLeadAgent()))
+            heroine->HandleSuccessfulAttack.Add([&] { ++strikesLanded; });
+    });
     const std::uint32_t goldBefore = game::PlayerManager::GoldCount();
-    for (int second = 0; second < 45; ++second) {
-        StrikeEnemyInBattle();
-        Step(1.0);
+    game::AutoPlayer& bot = Play(5.0);
+    std::vector<engine::Ref<game::BLootable>> bodies;
+    for (int frame = 0; frame < 55 * 60; ++frame) {
+        Step(1.0 / 60.0);
+        game::BAgent* heroine = game::PlayerLeadAgent();
+        if (game::BattleManager::InBattle() && heroine && heroine->IsBlocking() && heroine->IsTakingHit()) ++blockedHits;
+        for (game::BLootable* body : world->FindObjectsOfType<game::BLootable>())
+            if (std::ranges::find(bodies, engine::Ref<game::BLootable>(body)) == bodies.end()) bodies.emplace_back(body);
     }
     const game::AutoPlayer::Summary walked = bot.Tally();
-    EXPECT_GE(walked.roomsEntered, 4) << game::AutoPlayer::FormatSummary(walked);
-    EXPECT_GE(walked.enemiesDefeated, 1);
+    EXPECT_GE(walked.enemiesDefeated, 2) << game::AutoPlayer::FormatSummary(walked);
+    EXPECT_GE(walked.roomsEntered, 3);
+    EXPECT_GT(strikesLanded, 0);
+    EXPECT_GT(blockedHits, 0) << "the bot never blocked a wind-up";
     EXPECT_GT(walked.gold, 0u);
     EXPECT_EQ(game::PlayerManager::GoldCount() - goldBefore, walked.gold);
-    // Every coin of the rooms walked through was taken: none lies behind the heroine.
+    // Every body the bot walked past was looted: none is left sparkling behind the heroine.
     const game::BWorldMapDragger* dragger = game::BWorldMapDragger::Instance();
     ASSERT_TRUE(dragger && dragger->CurrentRoom);
+    ASSERT_FALSE(bodies.empty());
+    for (const engine::Ref<game::BLootable>& body : bodies)
+        if (body && body->transform().GetPosition().x < dragger->CurrentRoom->Center().x - 1024.0f)
+            EXPECT_FALSE(body->IsSparkling());
     for (const game::BPickup* pickup : world->FindObjectsOfType<game::BPickup>())
         if (!pickup->PoolHandle.expired() && pickup->Collider() && pickup->Collider()->IsEnabled())
             EXPECT_GE(pickup->transform().GetPosition().x, dragger->CurrentRoom->Center().x - 1024.0f);
@@ -64,19 +70,23 @@ TEST_F(AutoPlayerTest, WalksOnCollectsTheCoinsAndReportsTheBlockingEnemy) {
 std::string BotRun(const fs::path& _data, std::string_view _seed) {
     const std::string data = _data.string();
     ::testing::internal::CaptureStdout();
-    EXPECT_EQ(app::AppMain(std::vector<std::string_view>{"--headless", "--bot", "--skip-tutorial", "--seconds", "20",
+    EXPECT_EQ(app::AppMain(std::vector<std::string_view>{"--headless", "--bot", "--skip-tutorial", "--seconds", "600",
                                                          "--seed", _seed, "--data-dir", data}),
               0);
     return ::testing::internal::GetCapturedStdout();
 }
 
-TEST(AutoPlayer, HeadlessRunEndsWithOneSummaryLineThatRepeatsWithTheSeed) {
+TEST(AutoPlayer, SeededRunPlaysToItsEndWithOneSummaryLineThatRepeats) {
     const fs::path folder = fs::path(::testing::TempDir()) / ("bot-" + std::to_string(getpid()));
     fs::remove_all(folder);
-    const std::string first = BotRun(folder / "a", "11");
-    EXPECT_EQ(first,
-              "bot: rooms entered 1, gold 0, score 1, enemies defeated 0, stations used 0, ended: blocked by an enemy\n");
-    EXPECT_EQ(BotRun(folder / "b", "11"), first);
+    const std::string first = BotRun(folder / "a", "7");
+    EXPECT_TRUE(first.starts_with("bot: rooms entered ")) << first;
+    EXPECT_EQ(std::ranges::count(first, '\n'), 1) << first;
+    // A whole run: two minutes on the run timer and more for every time pickup, unless all fall.
+    const bool ended = first.find("ended: all heroines fell after ") != std::string::npos ||
+                       first.find("ended: time ran out after ") != std::string::npos;
+    EXPECT_TRUE(ended) << first;
+    EXPECT_EQ(BotRun(folder / "b", "7"), first);
     fs::remove_all(folder);
 }
 

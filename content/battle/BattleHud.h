@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace content {
+
+// The gameplay scene's head-up display: the heroine's health and stamina bars ("Health UI"), the
+// heroine switch shown while she walks, the attack and block buttons shown in battle, the rows
+// the other HUD widgets sit in and the anchors of the tutorial's pointing hand, all driven by a
+// game::BPlayerInput on the canvas.
+inline constexpr std::string_view BattleHudPath = "Prefabs/UI/BattleHUD";
+// The canvas sorts above the world, below the run timer and every overlay.
+inline constexpr int BattleHudSortingOrder = 5;
+
+// Registers the "Prefabs/UI/BattleHUD" template.
+void RegisterBattleHud();
+
+}  // namespace content

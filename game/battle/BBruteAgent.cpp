@@ -1,0 +1,96 @@
+#include "game/battle/BBruteAgent.h"
+
+#include <memory>
+#include <optional>
+
+#include "engine/anim/TrackEntry.h"
+#include "engine/core/Event.h"
+#include "engine/core/Random.h"
+#include "game/battle/AttackPacket.h"
+#include "game/battle/EnemyKindSupport.h"
+#include "game/core/BattleManager.h"
+#include "game/core/DesignValuesEnemies.h"
+
+namespace game {
+
+namespace {
+using Table = DesignValues::Scuba;
+}  // namespace
+
+float BBruteAgent::MinBlockTime() const { return Table::MinBlockTime / enemy_kind::DifficultySpeed(); }
+float BBruteAgent::MaxBlockTime() const { return Table::MaxBlockTime / enemy_kind::DifficultySpeed(); }
+float BBruteAgent::BlockCooldownTime() const { return Table::HiddenStats.BlockCooldownTime; }
+float BBruteAgent::idleTime() const { return Table::IdleTime; }
+float BBruteAgent::AttackWeight() const { return enemy_kind::ActionWeight(Table::Weights, AgentActions::Attack); }
+float BBruteAgent::BlockWeight() const { return enemy_kind::ActionWeight(Table::Weights, AgentActions::Block); }
+float BBruteAgent::DoNothingWeight() const { return enemy_kind::ActionWeight(Table::Weights, AgentActions::DoNothing); }
+
+float BBruteAgent::baseHealthStat() const { return Table::Stats.Health; }
+float BBruteAgent::baseStaminaStat() const { return Table::Stats.Stamina; }
+float BBruteAgent::baseAttackStat() const { return Table::Stats.Attack; }
+float BBruteAgent::baseShieldStat() const { return Table::Stats.Shield; }
+float BBruteAgent::attack1Power() const { return Table::Attack1Power; }
+float BBruteAgent::attack2Power() const { return Table::Attack2Power; }
+float BBruteAgent::attackCooldownTime() const { return Table::HiddenStats.AttackCooldownTime; }
+
+engine::Routine BBruteAgent::doAttack() { return bruteAttack(); }
+
+engine::Routine BBruteAgent::bruteAttack() {
+    const bool heads = engine::Random::Value() <= 0.5f;
+    if (isDead || !BattleManager::InBattle()) {
+        // The press already claimed the attack; give it back so a later battle can swing again.
+        onEndAttack();
+        canAttack = true;
+        co_return;
+    }
+
+    std::shared_ptr<engine::TrackEntry> swing = safePlayClip(heads ? "Attack1" : "Attack2");
+    safePlayAudio(effectsData.TelegraphSound, 1.0f, 0.5f);
+    // Only "Attack1" carries the land time; an "Attack2" keeps whatever the last "Attack1" set.
+    if (swing)
+        if (const std::optional<engine::ClipEvent> contact = swing->Clip().FindEventWithName("Attack1Contact"))
+            timeTillLandAttack = contact->time;
+
+    const engine::Ref<BBruteAgent> self(this);
+    engine::ScopedConnection events;
+    if (swing)
+        events = engine::ScopedConnection(swing->KeyedEvent, [self](engine::TrackEntry&, const engine::ClipEvent& _event) {
+            if (self) self->onAttackEvent(_event.name);
+        });
+
+    bool tookDamage = false;
+    bool armourBroke = false;
+    float timer = 0.0f;
+    // A swing replaced on its track (the death clip) will never complete: that ends it too.
+    while (swing && !swing->IsComplete() && !swing->IsEnded()) {
+        if (timer < timeTillLandAttack) sendTelegraphUpdate(timer / timeTillLandAttack, timeTillLandAttack);
+        co_await engine::NextFrame{};
+        timer += DeltaTime();
+        if (shouldBreakForTakeDamage(tookDamage)) {
+            armourBroke = true;
+            break;
+        }
+    }
+
+    safePlayClip("Idle");
+    onEndAttack();
+    if (tookDamage && !armourBroke) canAttack = true;
+    else StartRoutine(doCooldown());
+}
+
+void BBruteAgent::onAttackEvent(std::string_view _event) {
+    if (!BattleManager::InBattle() || !BattleManager::PlayerPartyLead()) return;
+    if (_event == "Attack1Contact") strike(attack1Power());
+    else if (_event == "Attack2Contact") strike(attack2Power());
+}
+
+void BBruteAgent::strike(float _power) {
+    if (_power <= 0.0f) return;
+    auto packet = std::make_shared<AttackPacket>(engine::Ref<BattleCombatant>(this), rawAttackStat(), _power,
+                                                 enemy_kind::HeroineIsStunned());
+    safePlayAudio(effectsData.AttackSounds, engine::Random::Range(0.9f, 1.1f), 0.5f);
+    decreaseStaminaByValue(staminaForAttack());
+    BattleManager::AttackOpponent(std::move(packet));
+}
+
+}  // namespace game

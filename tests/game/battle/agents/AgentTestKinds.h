@@ -1,0 +1,130 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+#include "engine/time/Time.h"
+#include "game/battle/AttackPacket.h"
+#include "game/battle/BAgent.h"
+#include "game/battle/BEnemyAI.h"
+#include "game/battle/BEnemyAgent.h"
+
+namespace agent_kinds {
+
+// The base stats of a test kind: health 2 and stamina 2 make 30 of each, shield 7 halves a blocked
+// hit, attack 4 doubles a power.
+struct Tuning {
+    float health = 2.0f;
+    float stamina = 2.0f;
+    float attack = 4.0f;
+    float shield = 7.0f;
+    float power1 = 1.0f;
+    float power2 = 1.5f;
+    float cooldown = 0.5f;
+};
+
+// A heroine kind with one plain strike: "Attack1" for its length, then the cooldown. Packets that
+// arrive meanwhile stay pending until the test resolves them.
+class TestHeroine : public game::BAgent {
+public:
+    bool IsHeroine() const override { return true; }
+
+    Tuning tuning;
+    std::vector<std::shared_ptr<game::AttackPacket>> received;
+
+    void SetTakeDamagePacket(std::shared_ptr<game::AttackPacket> _packet) override {
+        received.push_back(_packet);
+        BAgent::SetTakeDamagePacket(std::move(_packet));
+    }
+
+    bool DidPerfectBlock() const { return didPerfectBlock; }
+    bool HoldingBlock() const { return holdingBlock; }
+    void StartCounterAttack(float _delay) { StartRoutine(doCounterAttack(_delay)); }
+    using BAgent::onTakeDamage;
+
+protected:
+    float baseHealthStat() const override { return tuning.health; }
+    float baseStaminaStat() const override { return tuning.stamina; }
+    float baseAttackStat() const override { return tuning.attack; }
+    float baseShieldStat() const override { return tuning.shield; }
+    float attack1Power() const override { return tuning.power1; }
+    float attack2Power() const override { return tuning.power2; }
+    float attackCooldownTime() const override { return tuning.cooldown; }
+
+    engine::Routine doAttack() override {
+        safePlayClip("Attack1");
+        co_await engine::WaitSeconds(getTimeForClip("Attack1"));
+        onEndAttack();
+        StartRoutine(doCooldown());
+    }
+};
+
+// An enemy kind whose attack is "Attack1" resolved frame by frame like the kinds do: a hit that
+// breaks the armour (a critical one) ends it at once.
+class TestEnemy : public game::BEnemyAgent {
+public:
+    Tuning tuning;
+    float idle = 1.0f;
+    float attackWeight = 4.0f;
+    float blockWeight = 2.0f;
+    float nothingWeight = 2.0f;
+    float blockCooldown = 1.0f;
+    std::vector<std::shared_ptr<game::AttackPacket>> received;
+
+    float BlockCooldownTime() const override { return blockCooldown; }
+    float idleTime() const override { return idle; }
+    float AttackWeight() const override { return attackWeight; }
+    float BlockWeight() const override { return blockWeight; }
+    float DoNothingWeight() const override { return nothingWeight; }
+
+    void SetTakeDamagePacket(std::shared_ptr<game::AttackPacket> _packet) override {
+        received.push_back(_packet);
+        BEnemyAgent::SetTakeDamagePacket(std::move(_packet));
+    }
+    bool HoldingBlock() const { return holdingBlock; }
+
+protected:
+    float baseHealthStat() const override { return tuning.health; }
+    float baseStaminaStat() const override { return tuning.stamina; }
+    float baseAttackStat() const override { return tuning.attack; }
+    float baseShieldStat() const override { return tuning.shield; }
+    float attack1Power() const override { return tuning.power1; }
+    float attack2Power() const override { return tuning.power2; }
+    float attackCooldownTime() const override { return tuning.cooldown; }
+
+    engine::Routine doAttack() override {
+        safePlayClip("Attack1");
+        const float length = getTimeForClip("Attack1");
+        float timer = 0.0f;
+        while (timer < length) {
+            co_await engine::NextFrame{};
+            timer += engine::Time::DeltaTime();
+            if (shouldBreakForTakeDamage()) break;
+        }
+        onEndAttack();
+        StartRoutine(doCooldown());
+    }
+};
+
+// A kind that supplies nothing: every required stat must raise "not implemented".
+class BareEnemy : public game::BEnemyAgent {};
+
+// The generic loop on the test enemy, with its protected parts reachable.
+class TestEnemyAI : public game::BEnemyAI<TestEnemy> {
+public:
+    bool blockingAllowed = true;
+
+    using BEnemyAIBase::performAction;
+    bool IdleRunning() const { return idleRoutine.IsRunning(); }
+    bool AttackRunning() const { return attackRoutine.IsRunning(); }
+    bool BlockRunning() const { return blockRoutine.IsRunning(); }
+    bool BlockCooldownRunning() const { return blockCooldownRoutine.IsRunning(); }
+    void StartBlock(float _seconds) { blockRoutine = StartRoutine(doBlock(_seconds)); }
+    void StartBlockCooldown() { blockCooldownRoutine = StartRoutine(doBlockCooldown()); }
+
+protected:
+    bool allowBlocking() const override { return blockingAllowed; }
+};
+
+}  // namespace agent_kinds
