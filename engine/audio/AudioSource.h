@@ -11,8 +11,11 @@ namespace engine {
 // Plays a clip from its object. The fields may be changed at any time; the audio system hands the
 // changes (and the object's position) to the backend at the end of every frame, and Play hands
 // them over at once. Disabling the source stops it; destroying it frees its voice.
-class AudioSource : public Component {
+class AudioSource final : public Component {
 public:
+    // Drawn, hit or read by others: nothing to do every frame.
+    bool UpdatesEveryFrame() const override { return false; }
+
     std::shared_ptr<const AudioClip> clip;
     float volume = 1.0f;
     // Playback speed: 2 plays twice as fast, an octave higher.

@@ -26,6 +26,9 @@ public:
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool _enabled);
     bool IsActiveAndEnabled() const;
+    // False for kinds with no Update or LateUpdate (renderers, colliders, layout): the world
+    // leaves them out of its per-frame loop. Asked once, when the component is added.
+    virtual bool UpdatesEveryFrame() const { return true; }
     bool HasStarted() const { return started; }
     // Destroy was asked for this component (or its object); it goes at the end of the frame.
     bool IsDestroyPending() const;

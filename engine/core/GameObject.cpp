@@ -8,16 +8,19 @@ GameObject::GameObject(World& _world, std::string _name) : name(std::move(_name)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = &ownTransform; t; t = t->GetParent())
-        if (!t->gameObject().activeSelf) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = ownTransform.GetParent();
+    const bool now = activeSelf && (!parent || parent->gameObject().activeInHierarchy);
+    if (now == activeInHierarchy) return;
+    activeInHierarchy = now;
+    for (Transform* child : ownTransform.Children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool _active) {
     if (activeSelf == _active) return;
     const bool wasActive = ActiveInHierarchy();
     activeSelf = _active;
+    RefreshActiveInHierarchy();
     HierarchyActivationChanged(wasActive);
 }
 

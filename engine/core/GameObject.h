@@ -28,7 +28,7 @@ public:
     World& GetWorld() const { return *world; }
 
     bool ActiveSelf() const { return activeSelf; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
     // Deactivating runs OnDisable and ends the routines of every component below; activating runs
     // Awake (first time) and OnEnable.
     void SetActive(bool _active);
@@ -88,6 +88,9 @@ private:
     void Attach(std::unique_ptr<Component> _component);
     // Runs enable or disable hooks below this object after its active-in-hierarchy may have changed.
     void HierarchyActivationChanged(bool _wasActive);
+    // Recomputes the cached hierarchy flag of this object and, where it changed, of its subtree.
+    // Called before any hook runs whenever an object's own flag or its parent changes.
+    void RefreshActiveInHierarchy();
     void ApplyActivation(bool _active);
 
     template <class T>
@@ -102,6 +105,9 @@ private:
     Transform ownTransform;
     std::vector<std::unique_ptr<Component>> components;
     bool activeSelf = true;
+    // activeSelf of this object and of every ancestor, kept up to date (asked every frame for
+    // every component, so it is not walked up the hierarchy each time).
+    bool activeInHierarchy = true;
     bool destroyPending = false;
     // Hooks have run and the object is unlinked; freed by the world's next sweep.
     bool destroyed = false;

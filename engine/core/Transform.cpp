@@ -25,6 +25,7 @@ void Transform::SetParent(Transform* _parent, bool _worldPositionStays) {
         localScale = {parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
                       parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f};
     }
+    owner->RefreshActiveInHierarchy();
     owner->HierarchyActivationChanged(wasActive);
 }
 

@@ -88,7 +88,7 @@ std::size_t World::ObjectCount() const {
 void World::RunNextFrame(std::function<void()> _action) { nextFrame.push_back(std::move(_action)); }
 
 void World::Register(Component* _component) {
-    behaviours.push_back({_component, _component->GetLifeline()});
+    if (_component->UpdatesEveryFrame()) behaviours.push_back({_component, _component->GetLifeline()});
     pendingStart.push_back({_component, _component->GetLifeline()});
 }
 

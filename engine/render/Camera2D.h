@@ -8,8 +8,11 @@ namespace engine {
 // The 2D camera: world units are design pixels (y up) on a native design resolution of
 // 2048 × 1152. The whole design height is always visible; a wider or narrower window shows more or
 // less to the sides. Zoom > 1 magnifies around the camera's position.
-class Camera2D : public Component {
+class Camera2D final : public Component {
 public:
+    // Drawn, hit or read by others: nothing to do every frame.
+    bool UpdatesEveryFrame() const override { return false; }
+
     static constexpr float DesignWidth = 2048.0f;
     static constexpr float DesignHeight = 1152.0f;
 

@@ -9,8 +9,11 @@ namespace engine {
 
 // Arbitrary triangles with per-vertex colours (and texture coordinates when a texture is set) in
 // the local space of its object: rigs and procedural art that a fixed shape cannot describe.
-class MeshRenderer : public TessellatedRenderer {
+class MeshRenderer final : public TessellatedRenderer {
 public:
+    // Drawn, hit or read by others: nothing to do every frame.
+    bool UpdatesEveryFrame() const override { return false; }
+
     // Sampled by the triangles' uv; null draws the vertex colours alone.
     std::shared_ptr<const Image> texture;
 

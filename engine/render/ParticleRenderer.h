@@ -14,8 +14,11 @@ class ParticleEmitter;
 
 // Draws the live particles of the ParticleEmitter on its object as squares of their current size
 // and colour, textured with the image when one is set (a soft dot, a spark).
-class ParticleRenderer : public Renderer {
+class ParticleRenderer final : public Renderer {
 public:
+    // Drawn, hit or read by others: nothing to do every frame.
+    bool UpdatesEveryFrame() const override { return false; }
+
     std::shared_ptr<const Image> image;
 
     void Draw(DrawList& _list, const Camera2D& _camera) const override;

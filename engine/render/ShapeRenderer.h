@@ -10,8 +10,11 @@ namespace engine {
 // Vector art in the local space of its object: a list of filled and outlined shapes drawn in the
 // order they were added. Each Add* tessellates once; moving, rotating, scaling, tinting or
 // blinking the renderer afterwards costs only a re-transform. Widths and radii are in local units.
-class ShapeRenderer : public TessellatedRenderer {
+class ShapeRenderer final : public TessellatedRenderer {
 public:
+    // Drawn, hit or read by others: nothing to do every frame.
+    bool UpdatesEveryFrame() const override { return false; }
+
     ShapeRenderer& AddRect(Rect _rect, const Fill& _fill);
     ShapeRenderer& AddRectOutline(Rect _rect, float _width, const Fill& _fill);
     ShapeRenderer& AddRoundedRect(Rect _rect, float _radius, const Fill& _fill);

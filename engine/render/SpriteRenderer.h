@@ -8,8 +8,11 @@
 namespace engine {
 
 // A picture (or a part of one) drawn as a quad in the local space of its object.
-class SpriteRenderer : public TessellatedRenderer {
+class SpriteRenderer final : public TessellatedRenderer {
 public:
+    // Drawn, hit or read by others: nothing to do every frame.
+    bool UpdatesEveryFrame() const override { return false; }
+
     std::shared_ptr<const Image> image;
     // The part of the image shown, in its pixels: x from the left edge, y from the top row.
     // Empty (no width or height) shows the whole image.

@@ -9,8 +9,11 @@ namespace engine {
 
 // Rich text placed in the world (floating numbers, labels over things). Sizes are world units; the
 // object's position is the pivot of the text box and its scale grows the text.
-class TextRenderer : public Renderer {
+class TextRenderer final : public Renderer {
 public:
+    // Drawn, hit or read by others: nothing to do every frame.
+    bool UpdatesEveryFrame() const override { return false; }
+
     std::string text;
     // The colour of untagged text; the renderer's colour multiplies every run, tagged ones too.
     Color textColor = Color::White();

@@ -29,8 +29,11 @@ struct CanvasGraphic {
 // The root of a UI tree. It draws the graphics of its subtree in hierarchy order (parents before
 // children, later siblings on top), takes pointer hits top-most first, and sorts against other
 // canvases by sorting layer and order like any renderer. Its colour multiplies every graphic.
-class Canvas : public Renderer {
+class Canvas final : public Renderer {
 public:
+    // Drawn, hit or read by others: nothing to do every frame.
+    bool UpdatesEveryFrame() const override { return false; }
+
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
     // The canvas's design size; it is scaled so its height matches the screen's.
     Vec2 referenceResolution{2048.0f, 1152.0f};

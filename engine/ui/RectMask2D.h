@@ -7,6 +7,9 @@ namespace engine {
 // Clips what the object's children draw, and where they take pointer hits, to the object's
 // rectangle on screen (the axis-aligned box around it when it is turned). Scroll views use it on
 // their viewport.
-class RectMask2D : public Component {};
+class RectMask2D final : public Component {
+public:
+    bool UpdatesEveryFrame() const override { return false; }
+};
 
 }  // namespace engine

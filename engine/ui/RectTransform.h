@@ -34,8 +34,11 @@ struct RectLocation {
 // sits at anchoredPosition from the anchor box's point under the pivot. The object's Transform
 // adds its local position to that and gives the rotation and scale, so position tweens on the
 // Transform move UI as well. Objects in a canvas without a RectTransform fill their parent.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
+    // Drawn, hit or read by others: nothing to do every frame.
+    bool UpdatesEveryFrame() const override { return false; }
+
     // Corners of the anchor box as fractions of the parent (0, 0 lower left; 1, 1 upper right).
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

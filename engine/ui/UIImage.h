@@ -14,8 +14,11 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 // A coloured shape filling the element's rectangle, optionally textured with a picture stretched
 // over the rectangle. A fill amount below 1 shows only part of it: from the left (or right),
 // from the bottom (or top), or a pie slice around the centre.
-class UIImage : public Graphic {
+class UIImage final : public Graphic {
 public:
+    // Drawn, hit or read by others: nothing to do every frame.
+    bool UpdatesEveryFrame() const override { return false; }
+
     ImageShape shape = ImageShape::Rectangle;
     // Canvas units; clamped to half the shorter side.
     float cornerRadius = 16.0f;

@@ -9,8 +9,11 @@ namespace engine {
 
 // A label: rich text laid out in the element's rectangle. Sizes are canvas units. Text is drawn
 // upright; the element's rotation moves it but does not turn it.
-class UIText : public Graphic {
+class UIText final : public Graphic {
 public:
+    // Drawn, hit or read by others: nothing to do every frame.
+    bool UpdatesEveryFrame() const override { return false; }
+
     std::string text;
     float fontSize = 36.0f;
     bool bold = false;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <string>

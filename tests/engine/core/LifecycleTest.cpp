@@ -103,6 +103,39 @@ TEST_F(Lifecycle, DeactivationPairsEnableHooksAndDelaysAwakeUntilActive) {
     EXPECT_EQ(journal, expected);
 }
 
+// A kind that says it has nothing to do every frame.
+class StillRecorder : public Recorder {
+public:
+    using Recorder::Recorder;
+    bool UpdatesEveryFrame() const override { return false; }
+};
+
+TEST_F(Lifecycle, KindsThatDoNotUpdateStillWakeAndStartButSkipTheFrameLoop) {
+    world->CreateObject("still")->AddComponent<StillRecorder>("s");
+    StepFrames(2);
+    const std::vector<std::string> expected{"s.Awake", "s.OnEnable", "s.Start"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(Lifecycle, HierarchyActivityFollowsEveryAncestorThroughReparenting) {
+    GameObject* root = world->CreateObject("root");
+    GameObject* middle = world->CreateObject("middle", &root->transform());
+    GameObject* leaf = world->CreateObject("leaf", &middle->transform());
+    GameObject* elsewhere = world->CreateObject("elsewhere");
+    root->SetActive(false);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    middle->SetActive(false);
+    root->SetActive(true);
+    EXPECT_FALSE(leaf->ActiveInHierarchy()) << "its own parent is still off";
+    leaf->transform().SetParent(&elsewhere->transform());
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    elsewhere->SetActive(false);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    middle->SetActive(true);
+    leaf->transform().SetParent(&middle->transform());
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+}
+
 TEST_F(Lifecycle, FindsByNameTagAndType) {
     GameObject* manager = world->CreateObject("Manager");
     manager->tag = "GameManager";
