@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "content/world/RoomArt.h"
 #include "game/core/GameEnums.h"
 
 namespace engine {
@@ -89,8 +90,9 @@ struct EnemyBody {
 // centre and a flyer hovers above that spot.
 EnemyBody BuildEnemyBody(engine::World& _world, EnemyLook _look);
 
-// Room-space height (from the room's centre) of the floor spot where enemies and heroines stand.
-inline constexpr float FloorY = -320.0f;
+// Room-space height (from the room's centre) of the floor spot where enemies and heroines stand:
+// the line where the room's back wall meets its floor.
+inline constexpr float FloorY = room_art::FloorLine;
 
 bool IsFlyer(EnemyLook _look);
 // True for the looks whose attack is the multi-hit "Attack" clip (spinner, driller, dummy).
