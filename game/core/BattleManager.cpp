@@ -68,12 +68,22 @@ void BattleManager::StartBattle(bool _skipPreBattle) {
     lockState = false;
 
     if (_skipPreBattle) {
+        // A swap or a hand-over resumes the fight at once: the heroine who comes in must be able
+        // to fight, so her controls come back with the battle (not only their look).
         SetCurrentGameState(GameState::Battle);
+        EnableBattleControls();
         return;
     }
     SetCurrentGameState(GameState::PreBattle);
     BattleHooks::portraitHud.SetTransitioningToBattle(true);
     BCoroutine::WaitAndPerform(EnterBattle, PreBattleSeconds);
+}
+
+void BattleManager::EnableBattleControls() {
+    const InputHudHooks& hud = BattleHooks::inputHud;
+    if (!hud.Exists() || BattleHooks::tutorial.IsRunning()) return;
+    hud.EnableAttackButton();
+    hud.EnableBlockButton();
 }
 
 // The end of the pre-battle second.
@@ -83,11 +93,7 @@ void BattleManager::EnterBattle() {
     // way): a battle must not come back to life behind them.
     if (currentState != GameState::PreBattle) return;
     SetCurrentGameState(GameState::Battle);
-    const InputHudHooks& hud = BattleHooks::inputHud;
-    if (hud.Exists() && !BattleHooks::tutorial.IsRunning()) {
-        hud.EnableAttackButton();
-        hud.EnableBlockButton();
-    }
+    EnableBattleControls();
     if (BattleCombatant* heroine = playerPartyLead.Get()) heroine->OnBattleStart();
 }
 

@@ -78,6 +78,8 @@ private:
     static void OfferRevive(bool _timerExpired);
     static void EndRunAfterDefeat(bool _timerExpired);
     static void EnterBattle();
+    // The attack and block controls work again, unless the tutorial keeps them for its lessons.
+    static void EnableBattleControls();
     // _data is the next heroine, already chosen, or the picker the player chooses her in.
     static engine::Routine waitForSpawnOverlayToClose(std::variant<Alien, GirlSelectOverlayRef> _data, bool _skipPreBattle);
 

@@ -70,9 +70,21 @@ public:
     Clip screenTransitionInSound;
     Clip screenTransitionOutSound;
     engine::Ref<engine::AudioSource> ambienceSource;
-    float voltcragYOffset = -90.0f;
-    float cinderjackYOffset = -150.0f;
-    float zipstreakYOffset = -100.0f;
+    // How far below the party each heroine's object is placed when she is the first one brought in
+    // (every later one then stands at the same height). Her template is built to stand on the
+    // room's floor with exactly this offset.
+    static constexpr float DefaultYOffset(Alien _alien) {
+        switch (_alien) {
+            case Alien::Cinderjack: return -150.0f;
+            case Alien::Zipstreak: return -100.0f;
+            case Alien::Voltcrag: return -90.0f;
+            case Alien::None: break;
+        }
+        return 0.0f;
+    }
+    float voltcragYOffset = DefaultYOffset(Alien::Voltcrag);
+    float cinderjackYOffset = DefaultYOffset(Alien::Cinderjack);
+    float zipstreakYOffset = DefaultYOffset(Alien::Zipstreak);
     int footStepIndex = 0;
     // The heroine's character object; null before the first bring-in.
     engine::Ref<engine::GameObject> currentGirl;

@@ -25,6 +25,8 @@ protected:
     SkeletalAnimation& Spawn(std::string_view _path) {
         engine::GameObject* root = engine::Templates::Instantiate(_path);
         EXPECT_NE(root, nullptr);
+        // Measured from her feet: the template raises her for the navigation party's offset.
+        root->transform().localPosition = {};
         return *root->GetComponent<SkeletalAnimation>();
     }
 

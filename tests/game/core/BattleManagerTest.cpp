@@ -228,7 +228,9 @@ TEST_F(BattleManager, BattleStartsThroughOneSecondOfPreBattleUnlessSkipped) {
     const Case cases[] = {
         {"pre-battle", false, false, true, 1},
         {"pre-battle in the tutorial", false, true, false, 1},
-        {"skipped", true, false, false, 0},
+        // A swap or hand-over fights on at once, so the heroine who came in has her controls.
+        {"skipped", true, false, true, 0},
+        {"skipped in the tutorial", true, true, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,7 +241,7 @@ TEST_F(BattleManager, BattleStartsThroughOneSecondOfPreBattleUnlessSkipped) {
         EXPECT_EQ(Machine::PlayerPartyLead(), she);
         EXPECT_EQ(Machine::EnemyPartyLead(), foe);
         EXPECT_TRUE(hudShowsBattle);
-        EXPECT_FALSE(attackEnabled);
+        EXPECT_EQ(attackEnabled, c.skip && c.controlsEnabled);
         EXPECT_EQ(Machine::CurrentGameState(), c.skip ? GameState::Battle : GameState::PreBattle);
         EXPECT_EQ(transitioningToBattle, !c.skip);
         StepFrames(59);

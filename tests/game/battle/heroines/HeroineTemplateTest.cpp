@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
+#include "content/battle/BattleSounds.h"
 #include "content/characters/CharacterContent.h"
+#include "content/world/RoomArt.h"
+#include "game/world/BPlayerNavParty.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeRenderer.h"
@@ -20,6 +23,7 @@ class HeroineTemplateTest : public HeroineFixture {
 protected:
     void SetUp() override {
         HeroineFixture::SetUp();
+        content::battle::RegisterBattleSounds();
         content::RegisterCharacters();
     }
 };
@@ -42,6 +46,12 @@ TEST_F(HeroineTemplateTest, EachRigCarriesHerAgentShadowAndStunPoint) {
         ASSERT_NE(agent, nullptr);
         EXPECT_EQ(agent->HeroineAlien(), c.alien);
         EXPECT_TRUE(agent->IsHeroine());
+        // Lowered by her offset when the navigation party brings her in, she stands on the floor.
+        EXPECT_FLOAT_EQ(root->transform().localPosition.y + game::BPlayerNavParty::DefaultYOffset(c.alien),
+                        content::room_art::FloorLine);
+        // She is heard: her strikes, her guard and her fall have their sounds.
+        EXPECT_EQ(agent->effectsData.AttackSounds.size(), 3u);
+        EXPECT_TRUE(agent->effectsData.PerfectBlockSound && agent->effectsData.DeathSound);
         StepFrames(1);
         EXPECT_NE(agent->Skeleton(), nullptr);
         EXPECT_FLOAT_EQ(agent->Stamina, agent->MaxStamina());
