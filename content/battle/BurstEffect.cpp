@@ -11,20 +11,15 @@
 
 namespace content::effects {
 
+using effect_art::Polar;
 using engine::Curve;
 using engine::Vec2;
+using fx::Indexed;
 
 namespace {
 
 constexpr int MaxSparks = 10;
 constexpr int Puffs = 3;
-
-std::string Indexed(const char* _name, int _i) { return std::string(_name) + std::to_string(_i); }
-
-Vec2 Polar(float _radius, float _degrees) {
-    const float a = _degrees * engine::Deg2Rad;
-    return {_radius * std::cos(a), _radius * std::sin(a)};
-}
 
 float SparkAngle(const BurstStyle& _s, int _i) {
     const int n = std::max(1, std::min(_s.sparks, MaxSparks));

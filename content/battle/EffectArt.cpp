@@ -12,12 +12,12 @@ namespace content::effect_art {
 using engine::Color;
 using engine::Vec2;
 
-namespace {
-
 Vec2 Polar(float _radius, float _degrees) {
     const float a = _degrees * engine::Deg2Rad;
     return {_radius * std::cos(a), _radius * std::sin(a)};
 }
+
+namespace {
 
 // A small deterministic generator for the shapes' irregularities.
 float Hash01(std::uint32_t _seed, int _i) {

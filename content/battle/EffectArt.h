@@ -14,6 +14,9 @@ class ShapeRenderer;
 // Bright, saturated shapes with soft halos: effects read over any room and any fighter.
 namespace content::effect_art {
 
+// The point _radius from the origin in direction _degrees (counter-clockwise from +x).
+engine::Vec2 Polar(float _radius, float _degrees);
+
 // A crescent from _startDegrees over _sweepDegrees (counter-clockwise when positive) at _radius,
 // _thickness at its middle and tapering to points at both ends.
 void Crescent(engine::ShapeRenderer& _shapes, float _radius, float _thickness, float _startDegrees, float _sweepDegrees,

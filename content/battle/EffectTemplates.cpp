@@ -24,44 +24,20 @@ using engine::Color;
 // The banners draw over the world and the battle HUD, under the overlays.
 constexpr int BannerSortingOrder = 30;
 
-engine::GameObject* MakeBanner(engine::World& _world, const char* _name, std::string_view _term, Color _color) {
-    engine::GameObject* root = _world.CreateObject(_name);
-    root->SetActive(false);
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = BannerSortingOrder;
+// A strip across the whole width, 240 high, _offset from the middle of the screen.
+engine::GameObject* BannerStrip(engine::World& _world, engine::GameObject& _root, const char* _name, engine::Vec2 _offset) {
+    engine::GameObject* strip = _world.CreateObject(_name, &_root.transform());
+    auto* rect = strip->AddComponent<engine::RectTransform>();
+    rect->anchorMin = {0.0f, 0.5f};
+    rect->anchorMax = {1.0f, 0.5f};
+    rect->anchoredPosition = _offset;
+    rect->sizeDelta = {0.0f, 240.0f};
+    return strip;
+}
 
-    engine::GameObject* band = _world.CreateObject("Band", &root->transform());
-    auto* bandRect = band->AddComponent<engine::RectTransform>();
-    bandRect->anchorMin = {0.0f, 0.5f};
-    bandRect->anchorMax = {1.0f, 0.5f};
-    bandRect->anchoredPosition = {0.0f, 60.0f};
-    bandRect->sizeDelta = {0.0f, 240.0f};
-    auto* stripe = band->AddComponent<engine::UIImage>();
-    stripe->color = Color::Hex(0x0b0614, 0.85f);
-    stripe->raycastTarget = false;
-
-    engine::GameObject* shadow = _world.CreateObject("Shadow", &root->transform());
-    auto* shadowRect = shadow->AddComponent<engine::RectTransform>();
-    shadowRect->anchorMin = {0.0f, 0.5f};
-    shadowRect->anchorMax = {1.0f, 0.5f};
-    shadowRect->anchoredPosition = {9.0f, 51.0f};
-    shadowRect->sizeDelta = {0.0f, 240.0f};
-    auto* shadowText = shadow->AddComponent<engine::UIText>();
-    shadowText->fontSize = 170.0f;
-    shadowText->bold = true;
-    shadowText->horizontalAlign = engine::HorizontalAlign::Center;
-    shadowText->verticalAlign = engine::VerticalAlign::Middle;
-    shadowText->wordWrap = false;
-    shadowText->color = Color::Hex(0x000000, 0.7f);
-    shadowText->raycastTarget = false;
-
-    engine::GameObject* label = _world.CreateObject("Label", &root->transform());
-    auto* labelRect = label->AddComponent<engine::RectTransform>();
-    labelRect->anchorMin = {0.0f, 0.5f};
-    labelRect->anchorMax = {1.0f, 0.5f};
-    labelRect->anchoredPosition = {0.0f, 60.0f};
-    labelRect->sizeDelta = {0.0f, 240.0f};
-    auto* text = label->AddComponent<engine::UIText>();
+// The banner's word in big bold letters, centred on one line of the strip.
+engine::UIText* BannerWord(engine::GameObject& _strip, Color _color) {
+    auto* text = _strip.AddComponent<engine::UIText>();
     text->fontSize = 170.0f;
     text->bold = true;
     text->horizontalAlign = engine::HorizontalAlign::Center;
@@ -69,6 +45,20 @@ engine::GameObject* MakeBanner(engine::World& _world, const char* _name, std::st
     text->wordWrap = false;
     text->color = _color;
     text->raycastTarget = false;
+    return text;
+}
+
+engine::GameObject* MakeBanner(engine::World& _world, const char* _name, std::string_view _term, Color _color) {
+    engine::GameObject* root = _world.CreateObject(_name);
+    root->SetActive(false);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = BannerSortingOrder;
+
+    auto* stripe = BannerStrip(_world, *root, "Band", {0.0f, 60.0f})->AddComponent<engine::UIImage>();
+    stripe->color = Color::Hex(0x0b0614, 0.85f);
+    stripe->raycastTarget = false;
+    engine::UIText* shadowText = BannerWord(*BannerStrip(_world, *root, "Shadow", {9.0f, 51.0f}), Color::Hex(0x000000, 0.7f));
+    engine::UIText* text = BannerWord(*BannerStrip(_world, *root, "Label", {0.0f, 60.0f}), _color);
 
     auto* banner = root->AddComponent<game::BTextBanner>();
     banner->label = text;

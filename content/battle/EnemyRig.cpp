@@ -1,5 +1,6 @@
 #include "content/battle/EnemyRig.h"
 
+#include "content/battle/BoneLookup.h"
 #include "content/battle/EnemyBodies.h"
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
@@ -11,14 +12,6 @@ namespace content::battle::rigs {
 using engine::Curve;
 
 namespace {
-
-engine::Transform* FindBone(engine::Transform& _node, std::string_view _name) {
-    for (engine::Transform* child : _node.Children()) {
-        if (child->gameObject().name == _name) return child;
-        if (engine::Transform* found = FindBone(*child, _name)) return found;
-    }
-    return nullptr;
-}
 
 // A pose the look left empty falls back to another.
 const RigPose& Or(const RigPose& _pose, const RigPose& _fallback) {

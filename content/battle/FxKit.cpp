@@ -1,5 +1,6 @@
 #include "content/battle/FxKit.h"
 
+#include "content/battle/BoneLookup.h"
 #include "engine/anim/BoneObjects.h"
 #include "engine/anim/SkeletalAnimation.h"
 #include "engine/core/Assert.h"
@@ -69,21 +70,8 @@ FxBody::FxBody(engine::World& _world, std::string _name, std::shared_ptr<const e
     animation = root->AddComponent<engine::SkeletalAnimation>(std::move(_rig));
 }
 
-namespace {
-
-// The bone of that name anywhere under the rig root (bones nest under their parent bones).
-engine::Transform* FindBone(engine::Transform& _node, std::string_view _name) {
-    for (engine::Transform* child : _node.Children()) {
-        if (child->gameObject().name == _name) return child;
-        if (engine::Transform* found = FindBone(*child, _name)) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 engine::ShapeRenderer& FxBody::Shapes(std::string_view _bone, std::string _part) {
-    engine::Transform* bone = _bone.empty() ? &root->transform() : FindBone(root->transform(), _bone);
+    engine::Transform* bone = _bone.empty() ? &root->transform() : battle::FindBone(root->transform(), _bone);
     SK_ASSERT(bone, "an effect part hangs on a bone its rig does not have");
     engine::GameObject* part = world->CreateObject(std::move(_part), bone);
     auto* shapes = part->AddComponent<engine::ShapeRenderer>();
@@ -91,10 +79,23 @@ engine::ShapeRenderer& FxBody::Shapes(std::string_view _bone, std::string _part)
     return *shapes;
 }
 
+FxBody FxBody::Held(engine::World& _world, std::string _holder, std::string _name,
+                    std::shared_ptr<const engine::SkeletonData> _rig) {
+    engine::GameObject* holder = _world.CreateObject(std::move(_holder));
+    holder->SetActive(false);
+    FxBody body(_world, std::move(_name), std::move(_rig), holder);
+    body.holder = holder;
+    return body;
+}
+
 engine::GameObject* FxBody::Finish() {
     root->SetActive(true);
-    return root;
+    if (!holder) return root;
+    holder->SetActive(true);
+    return holder;
 }
+
+std::string Indexed(const char* _name, int _i) { return std::string(_name) + std::to_string(_i); }
 
 std::vector<engine::Keyframe<float>> Flash(float _in, float _hold, float _out) {
     std::vector<engine::Keyframe<float>> keys;

@@ -69,20 +69,28 @@ public:
     // The rig sits on a new root named _name, or on a child named _name of _parent.
     FxBody(engine::World& _world, std::string _name, std::shared_ptr<const engine::SkeletonData> _rig,
            engine::GameObject* _parent = nullptr);
+    // The rig on a child named _name under a new plain root named _holder, the object the pool
+    // hands out; Finish switches both on and returns the holder.
+    static FxBody Held(engine::World& _world, std::string _holder, std::string _name,
+                       std::shared_ptr<const engine::SkeletonData> _rig);
 
     engine::GameObject& Root() const { return *root; }
     engine::SkeletalAnimation& Animation() const { return *animation; }
     // A part object named _part under the bone, with a shape renderer drawn above the previous ones.
     engine::ShapeRenderer& Shapes(std::string_view _bone, std::string _part);
-    // Switches the object on; returns its root.
+    // Switches the object on; returns its root (the holder, when there is one).
     engine::GameObject* Finish();
 
 private:
     engine::World* world;
+    engine::GameObject* holder = nullptr;
     engine::GameObject* root;
     engine::SkeletalAnimation* animation;
     int order = EffectSortingOrder;
 };
+
+// A numbered bone or part name: "Spark" and 2 make "Spark2".
+std::string Indexed(const char* _name, int _i);
 
 // Keys of a part fading: shown at full from _in until _hold, then gone by _out.
 std::vector<engine::Keyframe<float>> Flash(float _in, float _hold, float _out);

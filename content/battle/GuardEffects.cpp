@@ -15,10 +15,9 @@ using engine::Curve;
 using engine::Vec2;
 using fx::FxBody;
 using fx::FxRig;
+using fx::Indexed;
 
 namespace {
-
-std::string Indexed(const char* _name, int _i) { return std::string(_name) + std::to_string(_i); }
 
 constexpr int StunStars = 3;
 constexpr float OrbitX = 95.0f;
@@ -87,40 +86,21 @@ engine::GameObject* MakeShield(engine::World& _world) {
 }
 
 engine::GameObject* MakeBlockHit(engine::World& _world) {
-    BurstStyle style;
-    style.clip = "BlockHit";
-    style.duration = 0.3f;
-    style.flash = Color::Hex(0x8fd8ff, 0.85f);
-    style.star = Color::Hex(0x9fe8ff);
-    style.ring = Color::Hex(0x5fc8ff, 0.9f);
-    style.spark = Color::Hex(0xc8f4ff);
-    style.core = Color::Hex(0xffffff);
-    style.size = 110.0f;
-    style.starPoints = 4;
-    style.sparks = 6;
-    style.sparkDirection = 10.0f;
-    style.sparkFan = 130.0f;
-    style.sparkReach = 170.0f;
-    return MakeBurst(_world, "BlockHitFX", style);
+    return MakeBurst(_world, "BlockHitFX",
+                     {.clip = "BlockHit", .duration = 0.3f,
+                      .flash = Color::Hex(0x8fd8ff, 0.85f), .star = Color::Hex(0x9fe8ff), .ring = Color::Hex(0x5fc8ff, 0.9f),
+                      .spark = Color::Hex(0xc8f4ff), .core = Color::Hex(0xffffff),
+                      .size = 110.0f, .starPoints = 4,
+                      .sparks = 6, .sparkDirection = 10.0f, .sparkFan = 130.0f, .sparkReach = 170.0f});
 }
 
 engine::GameObject* MakePerfectBlock(engine::World& _world) {
-    BurstStyle style;
-    style.clip = "Perfect";
-    style.duration = 0.45f;
-    style.flash = Color::Hex(0xfff0a0, 0.95f);
-    style.star = Color::Hex(0xffd23f);
-    style.ring = Color::Hex(0xffb81f, 0.95f);
-    style.spark = Color::Hex(0xffe27a);
-    style.core = Color::Hex(0xffffff);
-    style.size = 150.0f;
-    style.starPoints = 8;
-    style.secondRing = true;
-    style.sparks = 10;
-    style.sparkDirection = 0.0f;
-    style.sparkFan = 360.0f;
-    style.sparkReach = 230.0f;
-    return MakeBurst(_world, "PerfectBlockFX", style);
+    return MakeBurst(_world, "PerfectBlockFX",
+                     {.clip = "Perfect", .duration = 0.45f,
+                      .flash = Color::Hex(0xfff0a0, 0.95f), .star = Color::Hex(0xffd23f), .ring = Color::Hex(0xffb81f, 0.95f),
+                      .spark = Color::Hex(0xffe27a), .core = Color::Hex(0xffffff),
+                      .size = 150.0f, .starPoints = 8, .secondRing = true,
+                      .sparks = 10, .sparkDirection = 0.0f, .sparkFan = 360.0f, .sparkReach = 230.0f});
 }
 
 engine::GameObject* MakeStun(engine::World& _world) {

@@ -10,22 +10,17 @@
 
 namespace content::effects {
 
+using effect_art::Polar;
 using engine::Color;
 using engine::Curve;
 using engine::Vec2;
 using fx::FxBody;
 using fx::FxRig;
+using fx::Indexed;
 
 namespace {
 
 constexpr int SparkCount = 6;
-
-Vec2 Polar(float _radius, float _degrees) {
-    const float a = _degrees * engine::Deg2Rad;
-    return {_radius * std::cos(a), _radius * std::sin(a)};
-}
-
-std::string Indexed(const char* _name, int _i) { return std::string(_name) + std::to_string(_i); }
 
 // The colours and size of a slash.
 struct SlashStyle {

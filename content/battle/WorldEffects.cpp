@@ -17,20 +17,15 @@
 
 namespace content::effects {
 
+using effect_art::Polar;
 using engine::Color;
 using engine::Curve;
 using engine::Vec2;
 using fx::FxBody;
 using fx::FxRig;
+using fx::Indexed;
 
 namespace {
-
-std::string Indexed(const char* _name, int _i) { return std::string(_name) + std::to_string(_i); }
-
-Vec2 Polar(float _radius, float _degrees) {
-    const float a = _degrees * engine::Deg2Rad;
-    return {_radius * std::cos(a), _radius * std::sin(a)};
-}
 
 constexpr int Flames = 5;
 constexpr int Embers = 4;
@@ -92,9 +87,7 @@ engine::GameObject* MakeCoalProjectile(engine::World& _world) {
         clip.Done();
         return r.Data();
     }();
-    engine::GameObject* root = _world.CreateObject("CoalProjectileFX");
-    root->SetActive(false);
-    FxBody body(_world, "Coal", rig, root);
+    FxBody body = FxBody::Held(_world, "CoalProjectileFX", "Coal", rig);
     effect_art::Glow(body.Shapes("Glow", "GlowArt"), {0.0f, 0.0f}, 78.0f, Color::Hex(0xff6a1a, 0.85f));
     for (int i = 0; i < Embers; ++i) {
         engine::ShapeRenderer& ember = body.Shapes(Indexed("Ember", i), Indexed("EmberArt", i));
@@ -109,27 +102,17 @@ engine::GameObject* MakeCoalProjectile(engine::World& _world) {
     cracks.AddPolyline({{-4.0f, 2.0f}, {2.0f, -14.0f}, {16.0f, -20.0f}}, 5.0f, Color::Hex(0xff9a2e));
     cracks.AddPolyline({{-24.0f, -8.0f}, {-10.0f, -16.0f}}, 4.0f, Color::Hex(0xffc45a));
     cracks.AddCircle({-4.0f, 2.0f}, 5.0f, Color::Hex(0xfff0b0));
-    body.Finish();
-    root->SetActive(true);
-    return root;
+    return body.Finish();
 }
 
 engine::GameObject* MakeCoalImpact(engine::World& _world) {
-    BurstStyle style;
-    style.clip = "CoalImpact";
-    style.duration = 0.45f;
-    style.flash = Color::Hex(0xff8a2a, 0.95f);
-    style.star = Color::Hex(0xffb347);
-    style.ring = Color::Hex(0xff5a1f, 0.9f);
-    style.spark = Color::Hex(0xffc23a);
-    style.core = Color::Hex(0xfff1c4);
-    style.size = 120.0f;
-    style.starPoints = 6;
-    style.sparks = 8;
-    style.sparkFan = 360.0f;
-    style.sparkReach = 190.0f;
-    style.smoke = true;
-    return MakeBurst(_world, "CoalImpactFX", style);
+    return MakeBurst(_world, "CoalImpactFX",
+                     {.clip = "CoalImpact", .duration = 0.45f,
+                      .flash = Color::Hex(0xff8a2a, 0.95f), .star = Color::Hex(0xffb347), .ring = Color::Hex(0xff5a1f, 0.9f),
+                      .spark = Color::Hex(0xffc23a), .core = Color::Hex(0xfff1c4),
+                      .size = 120.0f, .starPoints = 6,
+                      .sparks = 8, .sparkFan = 360.0f, .sparkReach = 190.0f,
+                      .smoke = true});
 }
 
 engine::GameObject* MakeHeal(engine::World& _world) {
@@ -157,9 +140,7 @@ engine::GameObject* MakeHeal(engine::World& _world) {
         clip.Done();
         return r.Data();
     }();
-    engine::GameObject* root = _world.CreateObject("HealFX");
-    root->SetActive(false);
-    FxBody body(_world, "Heal", rig, root);
+    FxBody body = FxBody::Held(_world, "HealFX", "Heal", rig);
     engine::ShapeRenderer& ring = body.Shapes("Ring", "RingArt");
     ring.AddRing({0.0f, 0.0f}, 150.0f, 168.0f, Color::Hex(0x5dff8a, 0.9f));
     ring.AddRing({0.0f, 0.0f}, 168.0f, 190.0f, Color::Hex(0x2ad66b, 0.35f));
@@ -167,9 +148,7 @@ engine::GameObject* MakeHeal(engine::World& _world) {
     for (int i = 0; i < Crosses; ++i)
         effect_art::Plus(body.Shapes(Indexed("Cross", i), Indexed("CrossArt", i)), {0.0f, 0.0f}, 46.0f - 4.0f * static_cast<float>(i % 2),
                          Color::Hex(0x8dffb0), Color::Hex(0x11803c));
-    body.Finish();
-    root->SetActive(true);
-    return root;
+    return body.Finish();
 }
 
 engine::GameObject* MakePoisonFX(engine::World& _world) {

@@ -75,6 +75,16 @@ engine::TweenHandle TweenSliderFromTo(engine::Slider& _slider, float _from, floa
         _from, _to, _duration);
 }
 
+// Replaces what the slider's tween ran with a fill from _from to _to after _delay; nothing
+// without the slider.
+void TweenSliderUp(const engine::Ref<engine::Slider>& _slider, engine::TweenHandle& _tween, float _from, float _to,
+                   float _delay) {
+    engine::Slider* slider = _slider.Get();
+    if (!slider) return;
+    _tween.Kill();
+    _tween = TweenSliderFromTo(*slider, _from, _to, SliderTweenTime).SetDelay(_delay);
+}
+
 // Plays the shield's exit clip and gives it back to its pool when the clip is done; without the
 // clip it goes back at once. With the effects pool gone the pool went with it: the object is
 // simply destroyed.
@@ -687,28 +697,16 @@ void BAgent::easeHealthBackingDown(int _generation, float _target, bool _realtim
 }
 
 void BAgent::tweenHealthUIUp(float _from, float _to, float _delay) {
-    const float max = MaxHealth();
     ++healthBackingGeneration;
-    if (engine::Slider* bar = healthSlider.Get()) {
-        healthBarTween.Kill();
-        healthBarTween = TweenSliderFromTo(*bar, _from / max, _to / max, SliderTweenTime).SetDelay(_delay);
-    }
-    if (engine::Slider* backing = healthSliderBacking.Get()) {
-        healthBackingTween.Kill();
-        healthBackingTween = TweenSliderFromTo(*backing, _from / max, _to / max, SliderTweenTime).SetDelay(_delay);
-    }
+    const float max = MaxHealth();
+    TweenSliderUp(healthSlider, healthBarTween, _from / max, _to / max, _delay);
+    TweenSliderUp(healthSliderBacking, healthBackingTween, _from / max, _to / max, _delay);
 }
 
 void BAgent::tweenStaminaUIUp(float _from, float _to, float _delay) {
     const float max = MaxStamina();
-    if (engine::Slider* bar = staminaSlider.Get()) {
-        staminaBarTween.Kill();
-        staminaBarTween = TweenSliderFromTo(*bar, _from / max, _to / max, SliderTweenTime).SetDelay(_delay);
-    }
-    if (engine::Slider* backing = staminaSliderBacking.Get()) {
-        staminaBackingTween.Kill();
-        staminaBackingTween = TweenSliderFromTo(*backing, _from / max, _to / max, SliderTweenTime).SetDelay(_delay);
-    }
+    TweenSliderUp(staminaSlider, staminaBarTween, _from / max, _to / max, _delay);
+    TweenSliderUp(staminaSliderBacking, staminaBackingTween, _from / max, _to / max, _delay);
 }
 
 void BAgent::onStaminaChanged(float _to) {

@@ -45,10 +45,7 @@ float BBigFlyerAgent::attack2Power() const { return Tuning.Attack2Power; }
 float BBigFlyerAgent::attackCooldownTime() const { return Tuning.AttackCooldownTime; }
 float BBigFlyerAgent::staminaForAttack() const { return Tuning.StaminaForAttack; }
 
-engine::Vec2 BBigFlyerAgent::SpawnPosition() const {
-    const engine::GameObject* point = shockwaveSpawnPoint.Get();
-    return point ? point->transform().GetPosition() : transform().GetPosition();
-}
+engine::Vec2 BBigFlyerAgent::SpawnPosition() const { return CoalShot::SpawnPosition(shockwaveSpawnPoint.Get(), *this); }
 
 engine::Vec2 BBigFlyerAgent::RendererPosition() const {
     const engine::Renderer* body = Rend();
@@ -86,13 +83,7 @@ engine::Routine BBigFlyerAgent::basicAttack(int _variation) {
 }
 
 void BBigFlyerAgent::PatternVariation1(float _attackStat, float _attackPower, engine::Vec2 _from, float _travelTime) {
-    engine::Vec2 target;
-    if (!CoalShot::TargetPoint(target)) return;
-    const float seconds = _travelTime / TimeModifier();
-    CoalShot::Launch(*this, _from, {_attackStat, _attackPower, 0.88f, 0.8f}, [target, seconds](engine::Transform& _projectile) {
-        const engine::Vec2 end{target.x, _projectile.GetPosition().y};
-        return engine::TweenMove(_projectile, end, seconds).SetEase(engine::Ease::InCirc);
-    });
+    CoalShot::ThrowStraightAcross(*this, _from, _attackStat, _attackPower, _travelTime / TimeModifier());
 }
 
 void BBigFlyerAgent::PatternVariation2(float _attackStat, float _attackPower, float _travelTime) {

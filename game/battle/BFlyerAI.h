@@ -1,20 +1,17 @@
 #pragma once
 
-#include "game/battle/BEnemyAI.h"
 #include "game/battle/BFlyerAgent.h"
+#include "game/battle/BFlyingAI.h"
 
 namespace game {
 
-// The decision loop of the flyer and of Viduri: never blocks; after the idle it throws a
-// projectile, ground-pounds (never against a stunned heroine) or waits 2 s. The loop frees itself
-// before the action, so the next decision may be taken while the action still runs (an attack
-// chosen then is refused by the busy agent).
-class BFlyerAI : public BEnemyAI<BFlyerAgent> {
+// The decision loop of the flyer and of Viduri: the flying loop, waiting out the flyer's own stun
+// before each decision, throwing its one projectile and resting 2 s when it chooses neither action.
+class BFlyerAI : public BFlyingAI<BFlyerAgent> {
 protected:
-    bool allowBlocking() const override { return false; }
-    engine::Routine idleThenPerform() override;
-    // Also ends the decision loops that have already freed themselves.
-    void OnDisable() override;
+    bool waitsOutOwnStun() const override { return true; }
+    engine::RoutineHandle startProjectile(BFlyerAgent& _flyer) override { return _flyer.DoBasicAttack(); }
+    double restSeconds() const override { return 2.0; }
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/tween/TransformTweens.h"
 #include "game/battle/CoalShot.h"
 #include "game/battle/EnemyKindSupport.h"
 #include "game/core/DesignValuesEnemies.h"
@@ -13,8 +12,6 @@ namespace {
 constexpr FlyerTuning SquidTuning = FlyerTuning::Of<DesignValues::Squid>();
 // Share of the "Attack2" clip at which the projectile leaves.
 constexpr float LaunchShare = 0.63f;
-constexpr float BlockCutoff = 0.88f;
-constexpr float ShieldCutoff = 0.8f;
 }  // namespace
 
 const FlyerTuning& BFlyerAgent::tuning() const { return SquidTuning; }
@@ -34,10 +31,7 @@ float BFlyerAgent::attack2Power() const { return tuning().Attack2Power; }
 float BFlyerAgent::attackCooldownTime() const { return tuning().AttackCooldownTime; }
 float BFlyerAgent::staminaForAttack() const { return tuning().StaminaForAttack; }
 
-engine::Vec2 BFlyerAgent::SpawnPosition() const {
-    const engine::GameObject* point = shockwaveSpawnPoint.Get();
-    return point ? point->transform().GetPosition() : transform().GetPosition();
-}
+engine::Vec2 BFlyerAgent::SpawnPosition() const { return CoalShot::SpawnPosition(shockwaveSpawnPoint.Get(), *this); }
 
 engine::RoutineHandle BFlyerAgent::DoBasicAttack() { return StartRoutine(basicAttack()); }
 
@@ -69,14 +63,7 @@ engine::Routine BFlyerAgent::basicAttack() {
 }
 
 void BFlyerAgent::PatternVariation1(float _attackStat, float _attackPower, engine::Vec2 _from, float _travelTime) {
-    engine::Vec2 target;
-    if (!CoalShot::TargetPoint(target)) return;
-    const float seconds = _travelTime / TimeModifier();
-    CoalShot::Launch(*this, _from, {_attackStat, _attackPower, BlockCutoff, ShieldCutoff},
-                     [target, seconds](engine::Transform& _projectile) {
-                         const engine::Vec2 end{target.x, _projectile.GetPosition().y};
-                         return engine::TweenMove(_projectile, end, seconds).SetEase(engine::Ease::InCirc);
-                     });
+    CoalShot::ThrowStraightAcross(*this, _from, _attackStat, _attackPower, _travelTime / TimeModifier());
 }
 
 }  // namespace game

@@ -79,14 +79,7 @@ void BHealthChangePopup::Show(float _change, engine::Vec2 _position, bool _criti
     const float rise = (_critical ? 0.2f : 0.12f) * ScreenHeightInWorld();
     show.Insert(0.0f, engine::TweenMoveY(transform(), _position.y + rise, travelTime).SetEase(engine::Ease::OutCirc));
     show.Insert(0.5f, engine::TweenFade(*text, 0.0f, fadeTime).SetEase(engine::Ease::Linear));
-    const engine::Ref<BHealthChangePopup> self(this);
-    show.OnUpdate([self] {
-        if (BHealthChangePopup* popup = self.Get()) popup->SyncShadow();
-    });
-    show.OnComplete([self] {
-        if (BHealthChangePopup* popup = self.Get()) popup->Finish();
-    });
-    SyncShadow();
+    follow(show);
 }
 
 void BHealthChangePopup::ShowFreeze(engine::Vec2 _position) {
@@ -108,11 +101,15 @@ void BHealthChangePopup::ShowFreeze(engine::Vec2 _position) {
     show.Append(engine::TweenFade(*text, 1.0f, 0.5f).SetEase(engine::Ease::Linear));
     show.Join(engine::TweenScale(transform(), baseScale, 0.5f).SetEase(engine::Ease::Linear));
     show.Append(engine::TweenFade(*text, 0.0f, fadeTime).SetEase(engine::Ease::Linear));
+    follow(show);
+}
+
+void BHealthChangePopup::follow(engine::SequenceHandle& _show) {
     const engine::Ref<BHealthChangePopup> self(this);
-    show.OnUpdate([self] {
+    _show.OnUpdate([self] {
         if (BHealthChangePopup* popup = self.Get()) popup->SyncShadow();
     });
-    show.OnComplete([self] {
+    _show.OnComplete([self] {
         if (BHealthChangePopup* popup = self.Get()) popup->Finish();
     });
     SyncShadow();

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class SequenceHandle;
 class TextRenderer;
 }
 
@@ -50,6 +51,8 @@ private:
     void RememberLook();
     // Stops what a previous show left running and puts size, turn and scale back.
     void ResetLook();
+    // Keeps the shadow in step with the show and ends the popup when the show completes.
+    void follow(engine::SequenceHandle& _show);
     void Finish();
     void SyncShadow();
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/battle/AttackPacket.h"
 #include "game/battle/BEffectsPool.h"
@@ -80,6 +81,20 @@ bool CoalShot::TargetPoint(engine::Vec2& _target) {
     const BAgent* heroine = PlayerLeadAgent();
     _target = lead->transform().GetPosition() + engine::Vec2{0.0f, heroine ? heroine->ImageHeight() * 0.5f : 0.0f};
     return true;
+}
+
+engine::Vec2 CoalShot::SpawnPosition(const engine::GameObject* _spawnPoint, const BEnemyAgent& _source) {
+    return _spawnPoint ? _spawnPoint->transform().GetPosition() : _source.transform().GetPosition();
+}
+
+void CoalShot::ThrowStraightAcross(BEnemyAgent& _source, engine::Vec2 _from, float _attackStat, float _attackPower,
+                                   float _seconds) {
+    engine::Vec2 target;
+    if (!TargetPoint(target)) return;
+    Launch(_source, _from, {_attackStat, _attackPower, 0.88f, 0.8f}, [target, _seconds](engine::Transform& _projectile) {
+        const engine::Vec2 end{target.x, _projectile.GetPosition().y};
+        return engine::TweenMove(_projectile, end, _seconds).SetEase(engine::Ease::InCirc);
+    });
 }
 
 void CoalShot::Launch(BEnemyAgent& _source, engine::Vec2 _position, const Settings& _settings, const Motion& _motion) {

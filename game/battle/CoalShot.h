@@ -6,6 +6,7 @@
 #include "engine/tween/TweenHandle.h"
 
 namespace engine {
+class GameObject;
 class Transform;
 }
 
@@ -41,6 +42,15 @@ public:
     // Where projectiles aim: the heroine lead's position raised by half her popup height; none
     // without a heroine lead.
     static bool TargetPoint(engine::Vec2& _target);
+
+    // Where a kind's projectiles start: its spawn point, or the kind itself without one.
+    static engine::Vec2 SpawnPosition(const engine::GameObject* _spawnPoint, const BEnemyAgent& _source);
+
+    // The plain throw every flying kind has: from _from straight across to the heroine's
+    // horizontal position at its own height over _seconds (in-circular), blocks meeting it past
+    // 0.88 of the flight and shields past 0.8. Nothing without a heroine lead.
+    static void ThrowStraightAcross(BEnemyAgent& _source, engine::Vec2 _from, float _attackStat, float _attackPower,
+                                    float _seconds);
 };
 
 }  // namespace game

@@ -287,6 +287,8 @@ std::string AutoPlayer::Ending() const {
     const BWorldMapDragger* dragger = BWorldMapDragger::Instance();
     if (!dragger) return "not on the island";
     if (BWorldMapDragger::ScreenHidden) return "still opening the island";
+    const GameState state = BattleManager::CurrentGameState();
+    if (state == GameState::PreBattle || state == GameState::Battle || state == GameState::Limbo) return "in a battle";
     if (dragger->CurrentRoom && dragger->CurrentRoom->HoldsEnemy()) return "blocked by an enemy";
     return "still exploring";
 }

@@ -24,24 +24,30 @@ struct Tuning {
     float cooldown = 0.5f;
 };
 
-// A heroine kind with one plain strike: "Attack1" for its length, then the cooldown. Packets that
-// arrive meanwhile stay pending until the test resolves them.
-class TestHeroine : public game::BAgent {
-public:
-    bool IsHeroine() const override { return true; }
+// Health and stamina of a test kind at full.
+inline constexpr float MaxValue = 30.0f;
 
+// A stamina blow of 3 (attack 4, power 1.5) against the heroine at full stamina, whichever move
+// deals it: an open guard is emptied and stunned, a held block loses the 3 and holds.
+struct StaminaBlowCase {
+    bool blocking;
+    float stamina;
+    bool stunned;
+};
+inline constexpr StaminaBlowCase StaminaBlowCases[] = {{false, 0.0f, true}, {true, MaxValue - 3.0f, false}};
+
+// A test kind on either side of the fight, Base being BAgent or BEnemyAgent: its stats come from
+// its tuning, and every packet it is handed is kept in received before the agent takes it.
+template <class Base>
+class TunedKind : public Base {
+public:
     Tuning tuning;
     std::vector<std::shared_ptr<game::AttackPacket>> received;
 
     void SetTakeDamagePacket(std::shared_ptr<game::AttackPacket> _packet) override {
         received.push_back(_packet);
-        BAgent::SetTakeDamagePacket(std::move(_packet));
+        Base::SetTakeDamagePacket(std::move(_packet));
     }
-
-    bool DidPerfectBlock() const { return didPerfectBlock; }
-    bool HoldingBlock() const { return holdingBlock; }
-    void StartCounterAttack(float _delay) { StartRoutine(doCounterAttack(_delay)); }
-    using BAgent::onTakeDamage;
 
 protected:
     float baseHealthStat() const override { return tuning.health; }
@@ -51,7 +57,20 @@ protected:
     float attack1Power() const override { return tuning.power1; }
     float attack2Power() const override { return tuning.power2; }
     float attackCooldownTime() const override { return tuning.cooldown; }
+};
 
+// A heroine kind with one plain strike: "Attack1" for its length, then the cooldown. Packets that
+// arrive meanwhile stay pending until the test resolves them.
+class TestHeroine : public TunedKind<game::BAgent> {
+public:
+    bool IsHeroine() const override { return true; }
+
+    bool DidPerfectBlock() const { return didPerfectBlock; }
+    bool HoldingBlock() const { return holdingBlock; }
+    void StartCounterAttack(float _delay) { StartRoutine(doCounterAttack(_delay)); }
+    using BAgent::onTakeDamage;
+
+protected:
     engine::Routine doAttack() override {
         safePlayClip("Attack1");
         co_await engine::WaitSeconds(getTimeForClip("Attack1"));
@@ -62,15 +81,13 @@ protected:
 
 // An enemy kind whose attack is "Attack1" resolved frame by frame like the kinds do: a hit that
 // breaks the armour (a critical one) ends it at once.
-class TestEnemy : public game::BEnemyAgent {
+class TestEnemy : public TunedKind<game::BEnemyAgent> {
 public:
-    Tuning tuning;
     float idle = 1.0f;
     float attackWeight = 4.0f;
     float blockWeight = 2.0f;
     float nothingWeight = 2.0f;
     float blockCooldown = 1.0f;
-    std::vector<std::shared_ptr<game::AttackPacket>> received;
 
     float BlockCooldownTime() const override { return blockCooldown; }
     float idleTime() const override { return idle; }
@@ -78,21 +95,9 @@ public:
     float BlockWeight() const override { return blockWeight; }
     float DoNothingWeight() const override { return nothingWeight; }
 
-    void SetTakeDamagePacket(std::shared_ptr<game::AttackPacket> _packet) override {
-        received.push_back(_packet);
-        BEnemyAgent::SetTakeDamagePacket(std::move(_packet));
-    }
     bool HoldingBlock() const { return holdingBlock; }
 
 protected:
-    float baseHealthStat() const override { return tuning.health; }
-    float baseStaminaStat() const override { return tuning.stamina; }
-    float baseAttackStat() const override { return tuning.attack; }
-    float baseShieldStat() const override { return tuning.shield; }
-    float attack1Power() const override { return tuning.power1; }
-    float attack2Power() const override { return tuning.power2; }
-    float attackCooldownTime() const override { return tuning.cooldown; }
-
     engine::Routine doAttack() override {
         safePlayClip("Attack1");
         const float length = getTimeForClip("Attack1");

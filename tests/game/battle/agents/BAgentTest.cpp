@@ -18,14 +18,13 @@
 
 namespace {
 
+using agent_kinds::MaxValue;
 using agent_kinds::TestEnemy;
 using agent_kinds::TestHeroine;
 using game::AttackPacket;
 using game::BattleManager;
 using game::PoisonAttackPacket;
 using game::StaminaDamagePacket;
-
-constexpr float MaxValue = 30.0f;
 
 // A heroine and an enemy of the test kinds, fighting: both at 30 health and 30 stamina.
 class BAgentTest : public testing_support::BattleFixture {
@@ -164,12 +163,7 @@ TEST_F(BAgentTest, CounterAttackPacketCanNeverBePerfectBlocked) {
 }
 
 TEST_F(BAgentTest, StaminaPacketEmptiesAnOpenGuardAndDrainsABlockByItsDamage) {
-    const struct {
-        bool blocking;
-        float stamina;
-        bool stunned;
-    } cases[] = {{false, 0.0f, true}, {true, MaxValue - 3.0f, false}};
-    for (const auto& c : cases) {
+    for (const agent_kinds::StaminaBlowCase& c : agent_kinds::StaminaBlowCases) {
         SCOPED_TRACE(c.blocking ? "blocking" : "open");
         ASSERT_TRUE(StepUntil([&] { return !heroine->IsStunned(); }));
         heroine->Stamina = MaxValue;

@@ -22,14 +22,13 @@
 
 namespace {
 
+using agent_kinds::MaxValue;
 using agent_kinds::TestEnemy;
 using agent_kinds::TestEnemyAI;
 using agent_kinds::TestHeroine;
 using game::AttackPacket;
 using game::BattleManager;
 using game::BattleModHooks;
-
-constexpr float MaxValue = 30.0f;
 
 class BEnemyAgentTest : public testing_support::BattleFixture {
 protected:
@@ -143,12 +142,7 @@ TEST_F(BEnemyAgentTest, SlowedEnemyStretchesItsClipsAndIdles) {
 }
 
 TEST_F(BEnemyAgentTest, GroundPoundDrainsOnlyTheHeroinesStamina) {
-    const struct {
-        bool blocking;
-        float stamina;
-        bool stunned;
-    } cases[] = {{false, 0.0f, true}, {true, MaxValue - 3.0f, false}};
-    for (const auto& c : cases) {
+    for (const agent_kinds::StaminaBlowCase& c : agent_kinds::StaminaBlowCases) {
         SCOPED_TRACE(c.blocking ? "blocking heroine" : "open heroine");
         FreshWorld();
         Build();

@@ -77,8 +77,12 @@ TEST_F(BBigFlyerAgentTest, EveryPatternReachesTheHeroineAndDeliversOnePacket) {
             EXPECT_NEAR(last.y, target.y, 1.0f);
         }
         // Pattern 2 swerves 150 to each side of the line; pattern 3 loops a screen out to the left.
-        if (pattern == 2) EXPECT_GT(farthestFromLine, 100.0f);
-        if (pattern == 3) EXPECT_LT(leftmost, spawn.x - 2048.0f + 100.0f);
+        if (pattern == 2) {
+            EXPECT_GT(farthestFromLine, 100.0f);
+        }
+        if (pattern == 3) {
+            EXPECT_LT(leftmost, spawn.x - 2048.0f + 100.0f);
+        }
         StepSeconds(2.0);
         EXPECT_EQ(heroine->arrivals.size(), 1u);
     }
