@@ -70,7 +70,9 @@ public:
             engine::Log::WarningOnce("openal sources", "OpenAL has no free source: some sounds will not play");
             return 0;
         }
-        voices.emplace(++lastVoice, Voice{source});
+        Voice voice;
+        voice.source = source;
+        voices.emplace(++lastVoice, std::move(voice));
         return lastVoice;
     }
 

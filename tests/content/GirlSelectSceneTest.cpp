@@ -40,9 +40,11 @@ TEST(GirlSelectScene, FirstLaunchShowsTheStartingHeroinePickerOverTheGameplaySce
     for (const Card& card : cards) {
         SCOPED_TRACE(static_cast<int>(card.who));
         EXPECT_GT(CountNear(shot.get(), card.area, content::overlay::PortraitCardColor(card.who), 12), 8000);
-        for (const Card& other : cards)
-            if (other.who != card.who)
+        for (const Card& other : cards) {
+            if (other.who != card.who) {
                 EXPECT_LT(CountNear(shot.get(), card.area, content::overlay::PortraitCardColor(other.who), 12), 200);
+            }
+        }
     }
     // The header ribbon across the top of the panel carries cream lettering.
     EXPECT_GT(CountNear(shot.get(), {300, 95, 680, 80}, engine::Color::Hex(0xfff4d6), 30), 2500);
