@@ -13,7 +13,7 @@ namespace engine {
 
 [[noreturn]] void AssertFailed(const char* _condition, const std::string& _message, const char* _file, int _line);
 
-// The error the game raises for an impossible internal state ("out of range" in the design's words).
+// The error the game raises for an impossible internal state: a value outside the range it must be in.
 class OutOfRangeError : public std::out_of_range {
 public:
     using std::out_of_range::out_of_range;

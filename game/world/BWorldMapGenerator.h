@@ -35,7 +35,7 @@ public:
     std::string secretSparkle;
 
     // Horizontal distance from a room's centre to where its enemy stands (and, to the left, where
-    // a fighting heroine stands); grows with a screen wider than the design.
+    // a fighting heroine stands); grows with a screen wider than the native 2048 pixels.
     static float AgentOffset();
     static void ResetRoomsTillEarn();
     static void ResetRoomsTillHeal();
