@@ -269,44 +269,44 @@ void PaintTank(engine::GameObject& _rig, float _k) {
 
 }  // namespace
 
-EnemyRigSpec ScubaSpec() {
-    EnemyRigSpec spec;
-    spec.family = EnemyFamily::Brute;
-    spec.bones = BruteBones(1.0f);
-    spec.glowParts = {"Glow"};
-    spec.poses = BrutePoses(1.0f, 22.0f);
-    spec.timing.idle = 1.8f;
-    spec.timing.attack1 = 1.35f;
-    spec.timing.contact1 = 0.78f;
-    spec.timing.attack2 = 1.2f;
-    spec.timing.contact2 = 0.68f;
-    spec.paint = PaintScuba;
-    spec.height = 336.0f;
-    spec.shadowRadius = 128.0f;
-    spec.stunPos = {-16.0f, 350.0f};
-    spec.barWidth = 240.0f;
-    return spec;
+EnemyRigRecipe ScubaRecipe() {
+    EnemyRigRecipe recipe;
+    recipe.family = EnemyFamily::Brute;
+    recipe.bones = BruteBones(1.0f);
+    recipe.glowParts = {"Glow"};
+    recipe.poses = BrutePoses(1.0f, 22.0f);
+    recipe.timing.idle = 1.8f;
+    recipe.timing.attack1 = 1.35f;
+    recipe.timing.contact1 = 0.78f;
+    recipe.timing.attack2 = 1.2f;
+    recipe.timing.contact2 = 0.68f;
+    recipe.paint = PaintScuba;
+    recipe.height = 336.0f;
+    recipe.shadowRadius = 128.0f;
+    recipe.stunPos = {-16.0f, 350.0f};
+    recipe.barWidth = 240.0f;
+    return recipe;
 }
 
-EnemyRigSpec TankSpec() {
+EnemyRigRecipe TankRecipe() {
     constexpr float K = 1.3f;
-    EnemyRigSpec spec;
-    spec.family = EnemyFamily::Brute;
-    spec.bones = BruteBones(K);
-    spec.glowParts = {"Glow", "GlowCore"};
-    spec.poses = BrutePoses(K, 48.0f);
-    spec.timing.idle = 2.2f;
-    spec.timing.attack1 = 1.55f;
-    spec.timing.contact1 = 0.88f;
-    spec.timing.attack2 = 1.4f;
-    spec.timing.contact2 = 0.8f;
-    spec.timing.weight = 1.2f;
-    spec.paint = [](engine::GameObject& _rig) { PaintTank(_rig, K); };
-    spec.height = 440.0f;
-    spec.shadowRadius = 170.0f;
-    spec.stunPos = {-20.0f, 455.0f};
-    spec.barWidth = 300.0f;
-    return spec;
+    EnemyRigRecipe recipe;
+    recipe.family = EnemyFamily::Brute;
+    recipe.bones = BruteBones(K);
+    recipe.glowParts = {"Glow", "GlowCore"};
+    recipe.poses = BrutePoses(K, 48.0f);
+    recipe.timing.idle = 2.2f;
+    recipe.timing.attack1 = 1.55f;
+    recipe.timing.contact1 = 0.88f;
+    recipe.timing.attack2 = 1.4f;
+    recipe.timing.contact2 = 0.8f;
+    recipe.timing.weight = 1.2f;
+    recipe.paint = [](engine::GameObject& _rig) { PaintTank(_rig, K); };
+    recipe.height = 440.0f;
+    recipe.shadowRadius = 170.0f;
+    recipe.stunPos = {-20.0f, 455.0f};
+    recipe.barWidth = 300.0f;
+    return recipe;
 }
 
 }  // namespace content::battle::rigs

@@ -31,7 +31,7 @@ constexpr int DeathShadowOrder = FirstEnemyOrder - 3;
 constexpr int HealthCanvasOrder = FirstEnemyOrder + 50;
 
 struct Look {
-    EnemyRigSpec spec;
+    EnemyRigRecipe recipe;
     std::shared_ptr<const engine::SkeletonData> skeleton;
 };
 
@@ -40,18 +40,18 @@ const Look& LookOf(EnemyLook _look) {
     static std::map<EnemyLook, Look> made;
     auto it = made.find(_look);
     if (it != made.end()) return it->second;
-    EnemyRigSpec spec;
+    EnemyRigRecipe recipe;
     switch (_look) {
-    case EnemyLook::Scuba: spec = ScubaSpec(); break;
-    case EnemyLook::Tank: spec = TankSpec(); break;
-    case EnemyLook::Spinner: spec = SpinnerSpec(); break;
-    case EnemyLook::Driller: spec = DrillerSpec(); break;
-    case EnemyLook::Squid: spec = SquidSpec(); break;
-    case EnemyLook::Viduri: spec = ViduriSpec(); break;
-    case EnemyLook::Tutorial: spec = TutorialSpec(); break;
+    case EnemyLook::Scuba: recipe = ScubaRecipe(); break;
+    case EnemyLook::Tank: recipe = TankRecipe(); break;
+    case EnemyLook::Spinner: recipe = SpinnerRecipe(); break;
+    case EnemyLook::Driller: recipe = DrillerRecipe(); break;
+    case EnemyLook::Squid: recipe = SquidRecipe(); break;
+    case EnemyLook::Viduri: recipe = ViduriRecipe(); break;
+    case EnemyLook::Tutorial: recipe = TutorialRecipe(); break;
     }
-    auto skeleton = BuildEnemySkeleton(spec);
-    return made.emplace(_look, Look{std::move(spec), std::move(skeleton)}).first->second;
+    auto skeleton = BuildEnemySkeleton(recipe);
+    return made.emplace(_look, Look{std::move(recipe), std::move(skeleton)}).first->second;
 }
 
 engine::RectTransform* Rect(GameObject& _object) {
@@ -150,14 +150,14 @@ bool IsLoopingEnemyClip(std::string_view _clip) {
 
 EnemyBody BuildEnemyBody(engine::World& _world, EnemyLook _look) {
     const Look& look = LookOf(_look);
-    const EnemyRigSpec& spec = look.spec;
+    const EnemyRigRecipe& recipe = look.recipe;
     EnemyBody body;
     body.root = _world.CreateObject(std::string(EnemyLookName(_look)));
     engine::Transform& root = body.root->transform();
 
     body.mesh = _world.CreateObject("Mesh", &root);
     engine::CreateBoneObjects(*body.mesh, *look.skeleton);
-    spec.paint(*body.mesh);
+    recipe.paint(*body.mesh);
     body.skeleton = body.mesh->AddComponent<engine::SkeletalAnimation>(look.skeleton);
     body.skeleton->SetAnimation(0, EnemyClips::Idle, true);
 
@@ -176,13 +176,13 @@ EnemyBody BuildEnemyBody(engine::World& _world, EnemyLook _look) {
     auto* shadow = body.shadow->AddComponent<engine::ShapeRenderer>();
     const float layer = flyer ? 0.08f : 0.12f;
     for (float size : {1.0f, 0.8f, 0.6f})
-        shadow->AddEllipse({0.0f, 0.0f}, Vec2{spec.shadowRadius, spec.shadowRadius * 0.2f} * size, Color::Hex(0x000000, layer));
+        shadow->AddEllipse({0.0f, 0.0f}, Vec2{recipe.shadowRadius, recipe.shadowRadius * 0.2f} * size, Color::Hex(0x000000, layer));
     shadow->sortingOrder = ShadowOrder;
 
     body.deathShadow = _world.CreateObject("DeathShadow", &root);
     body.deathShadow->transform().localPosition = floor;
     auto* stain = body.deathShadow->AddComponent<engine::ShapeRenderer>();
-    const float r = spec.shadowRadius * 1.35f;
+    const float r = recipe.shadowRadius * 1.35f;
     stain->AddEllipse({r * 0.1f, 0.0f}, {r, r * 0.24f}, Color::Hex(0x120816, 0.45f))
         .AddEllipse({-r * 0.55f, -r * 0.05f}, {r * 0.3f, r * 0.1f}, Color::Hex(0x120816, 0.35f))
         .AddEllipse({r * 0.75f, r * 0.04f}, {r * 0.25f, r * 0.08f}, Color::Hex(0x120816, 0.3f));
@@ -190,21 +190,21 @@ EnemyBody BuildEnemyBody(engine::World& _world, EnemyLook _look) {
     body.deathShadow->SetActive(false);
 
     body.stunPos = _world.CreateObject("StunPos", &root);
-    body.stunPos->transform().localPosition = floor + spec.stunPos;
+    body.stunPos->transform().localPosition = floor + recipe.stunPos;
     if (flyer) {
         body.projectileSpawn = _world.CreateObject("ProjectileSpawn", &root);
-        body.projectileSpawn->transform().localPosition = floor + spec.projectileSpawn;
+        body.projectileSpawn->transform().localPosition = floor + recipe.projectileSpawn;
     }
 
     body.healthCanvas = _world.CreateObject("Health Canvas", &root);
-    body.healthCanvas->transform().localPosition = floor + Vec2{0.0f, spec.height + 56.0f};
+    body.healthCanvas->transform().localPosition = floor + Vec2{0.0f, recipe.height + 56.0f};
     auto* canvas = body.healthCanvas->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::CanvasRenderMode::WorldSpace;
     canvas->sortingOrder = HealthCanvasOrder;
-    Rect(*body.healthCanvas)->sizeDelta = {spec.barWidth + 12.0f, 52.0f};
-    const Bar health = MakeBar(_world, *body.healthCanvas, "HealthBar", {spec.barWidth, 22.0f}, 9.0f,
+    Rect(*body.healthCanvas)->sizeDelta = {recipe.barWidth + 12.0f, 52.0f};
+    const Bar health = MakeBar(_world, *body.healthCanvas, "HealthBar", {recipe.barWidth, 22.0f}, 9.0f,
                                Color::Hex(0xe8414a), Color::Hex(0xffe3a0));
-    const Bar stamina = MakeBar(_world, *body.healthCanvas, "StaminaBar", {spec.barWidth * 0.8f, 11.0f}, -15.0f,
+    const Bar stamina = MakeBar(_world, *body.healthCanvas, "StaminaBar", {recipe.barWidth * 0.8f, 11.0f}, -15.0f,
                                 Color::Hex(0x46c8ff), Color::Hex(0xd2f4ff));
     body.healthSlider = health.slider;
     body.healthSliderBacking = health.backing;

@@ -119,23 +119,23 @@ std::vector<EnemyClipInfo> EnemyClipList(EnemyFamily _family) {
     return clips;
 }
 
-std::shared_ptr<const engine::SkeletonData> BuildEnemySkeleton(const EnemyRigSpec& _spec) {
-    SK_ASSERT(!_spec.bones.empty(), "an enemy rig has a body bone");
+std::shared_ptr<const engine::SkeletonData> BuildEnemySkeleton(const EnemyRigRecipe& _recipe) {
+    SK_ASSERT(!_recipe.bones.empty(), "an enemy rig has a body bone");
     auto data = std::make_shared<engine::SkeletonData>();
     PosedRig rig;
-    for (const engine::BoneData& bone : _spec.bones) {
+    for (const engine::BoneData& bone : _recipe.bones) {
         data->Bone(bone.name, bone.parent, bone.position, bone.rotation, bone.scale);
         rig.bones.push_back(bone.name);
     }
-    for (const std::string& glow : _spec.glowParts) data->Part(glow, engine::Color::White(), false);
-    rig.glowParts = _spec.glowParts;
-    if (_spec.fadesOnDeath) {
-        rig.bodyPart = _spec.bones.front().name;
+    for (const std::string& glow : _recipe.glowParts) data->Part(glow, engine::Color::White(), false);
+    rig.glowParts = _recipe.glowParts;
+    if (_recipe.fadesOnDeath) {
+        rig.bodyPart = _recipe.bones.front().name;
         data->Part(rig.bodyPart);
     }
 
-    const EnemyPoses& p = _spec.poses;
-    const EnemyTimings& t = _spec.timing;
+    const EnemyPoses& p = _recipe.poses;
+    const EnemyTimings& t = _recipe.timing;
     const float w = t.weight;
     const RigPose hurtEased = MixRigPoses(p.hurt, p.rest, 0.3f);
     const RigPose shakeOff = MixRigPoses(p.guard, p.rest, 0.6f);
@@ -171,7 +171,7 @@ std::shared_ptr<const engine::SkeletonData> BuildEnemySkeleton(const EnemyRigSpe
 
     const float death = 1.0f * w;
     RigPose gone = p.dead;
-    if (_spec.fadesOnDeath) gone.opacity = 0.0f;
+    if (_recipe.fadesOnDeath) gone.opacity = 0.0f;
     add(PosedClip(std::string(Death), death)
             .Key(0.0f, p.rest, Curve::QuadOut)
             .Key(0.1f, p.hurt, Curve::QuadIn)
@@ -180,7 +180,7 @@ std::shared_ptr<const engine::SkeletonData> BuildEnemySkeleton(const EnemyRigSpe
             .Key(death, gone));
     add(PosedClip(std::string(DeathIdle), 1.5f).Key(0.0f, gone).Key(1.5f, gone));
 
-    switch (_spec.family) {
+    switch (_recipe.family) {
     case EnemyFamily::Brute:
         add(Blow(Attack1, t.attack1, t.contact1, p.rest, p.windup1, p.strike1, Or(p.after1, p.rest),
                  EnemyEvents::Attack1Contact));

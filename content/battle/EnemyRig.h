@@ -59,7 +59,7 @@ struct EnemyTimings {
     float weight = 1.0f;
 };
 
-struct EnemyRigSpec {
+struct EnemyRigRecipe {
     EnemyFamily family = EnemyFamily::Brute;
     // The first bone carries the body's main renderer.
     std::vector<engine::BoneData> bones;
@@ -89,16 +89,16 @@ struct EnemyClipInfo {
 std::vector<EnemyClipInfo> EnemyClipList(EnemyFamily _family);
 
 // Bones, parts and every clip of the look.
-std::shared_ptr<const engine::SkeletonData> BuildEnemySkeleton(const EnemyRigSpec& _spec);
+std::shared_ptr<const engine::SkeletonData> BuildEnemySkeleton(const EnemyRigRecipe& _recipe);
 
 // The looks, one builder per family file.
-EnemyRigSpec ScubaSpec();
-EnemyRigSpec TankSpec();
-EnemyRigSpec SpinnerSpec();
-EnemyRigSpec DrillerSpec();
-EnemyRigSpec TutorialSpec();
-EnemyRigSpec SquidSpec();
-EnemyRigSpec ViduriSpec();
+EnemyRigRecipe ScubaRecipe();
+EnemyRigRecipe TankRecipe();
+EnemyRigRecipe SpinnerRecipe();
+EnemyRigRecipe DrillerRecipe();
+EnemyRigRecipe TutorialRecipe();
+EnemyRigRecipe SquidRecipe();
+EnemyRigRecipe ViduriRecipe();
 
 // Draws on the bones of a freshly made rig.
 class RigPainter {

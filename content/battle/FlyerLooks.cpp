@@ -230,52 +230,52 @@ EnemyPoses ViduriPoses() {
 
 }  // namespace
 
-EnemyRigSpec SquidSpec() {
-    EnemyRigSpec spec;
-    spec.family = EnemyFamily::Flyer;
-    spec.bones = {{"Body", "", {0, 262}},          {"Fin", "Body", {26, 140}},    {"T4", "Body", {46, -58}},
+EnemyRigRecipe SquidRecipe() {
+    EnemyRigRecipe recipe;
+    recipe.family = EnemyFamily::Flyer;
+    recipe.bones = {{"Body", "", {0, 262}},          {"Fin", "Body", {26, 140}},    {"T4", "Body", {46, -58}},
                   {"T4Tip", "T4", {0, -74}},       {"T3", "Body", {16, -62}},     {"T3Tip", "T3", {0, -74}},
                   {"T2", "Body", {-14, -62}},      {"T2Tip", "T2", {0, -74}},     {"T1", "Body", {-44, -58}},
                   {"T1Tip", "T1", {0, -74}},       {"Arm", "Body", {-56, -34}},   {"ArmTip", "Arm", {0, -84}}};
-    spec.glowParts = {"Glow", "GlowEmber"};
-    spec.poses = SquidPoses();
-    spec.timing.idle = 1.6f;
-    spec.timing.attack1 = 1.5f;
-    spec.timing.contact1 = 1.5f * 0.6f;
-    spec.timing.attack2 = 1.2f;
-    spec.timing.contact2 = 1.2f * 0.63f;
-    spec.paint = PaintSquid;
-    spec.height = 432.0f;
-    spec.shadowRadius = 90.0f;
-    spec.projectileSpawn = {-200.0f, 250.0f};
-    spec.stunPos = {-10.0f, 445.0f};
-    spec.barWidth = 220.0f;
-    return spec;
+    recipe.glowParts = {"Glow", "GlowEmber"};
+    recipe.poses = SquidPoses();
+    recipe.timing.idle = 1.6f;
+    recipe.timing.attack1 = 1.5f;
+    recipe.timing.contact1 = 1.5f * 0.6f;
+    recipe.timing.attack2 = 1.2f;
+    recipe.timing.contact2 = 1.2f * 0.63f;
+    recipe.paint = PaintSquid;
+    recipe.height = 432.0f;
+    recipe.shadowRadius = 90.0f;
+    recipe.projectileSpawn = {-200.0f, 250.0f};
+    recipe.stunPos = {-10.0f, 445.0f};
+    recipe.barWidth = 220.0f;
+    return recipe;
 }
 
-EnemyRigSpec ViduriSpec() {
-    EnemyRigSpec spec;
-    spec.family = EnemyFamily::Flyer;
-    spec.bones = {{"Body", "", {0, 330}},           {"WingBack", "Body", {50, 72}},    {"WingFront", "Body", {14, 62}},
+EnemyRigRecipe ViduriRecipe() {
+    EnemyRigRecipe recipe;
+    recipe.family = EnemyFamily::Flyer;
+    recipe.bones = {{"Body", "", {0, 330}},           {"WingBack", "Body", {50, 72}},    {"WingFront", "Body", {14, 62}},
                   {"Tail", "Body", {10, -128}},     {"TailTip", "Tail", {0, -92}},     {"ArmBack", "Body", {62, -6}},
                   {"ClawBack", "ArmBack", {0, -80}}, {"Head", "Body", {-70, 96}},       {"ArmFront", "Body", {-72, -20}},
                   {"ClawFront", "ArmFront", {0, -80}}};
-    spec.glowParts = {"Glow", "GlowVeins", "GlowEmber"};
-    spec.fadesOnDeath = true;
-    spec.poses = ViduriPoses();
-    spec.timing.idle = 1.3f;
-    spec.timing.attack1 = 1.8f;
-    spec.timing.contact1 = 1.8f * 0.6f;
-    spec.timing.attack2 = 1.5f;
-    spec.timing.contact2 = 1.5f * 0.63f;
-    spec.timing.weight = 1.25f;
-    spec.paint = PaintViduri;
-    spec.height = 640.0f;
-    spec.shadowRadius = 170.0f;
-    spec.projectileSpawn = {-250.0f, 300.0f};
-    spec.stunPos = {-60.0f, 620.0f};
-    spec.barWidth = 320.0f;
-    return spec;
+    recipe.glowParts = {"Glow", "GlowVeins", "GlowEmber"};
+    recipe.fadesOnDeath = true;
+    recipe.poses = ViduriPoses();
+    recipe.timing.idle = 1.3f;
+    recipe.timing.attack1 = 1.8f;
+    recipe.timing.contact1 = 1.8f * 0.6f;
+    recipe.timing.attack2 = 1.5f;
+    recipe.timing.contact2 = 1.5f * 0.63f;
+    recipe.timing.weight = 1.25f;
+    recipe.paint = PaintViduri;
+    recipe.height = 640.0f;
+    recipe.shadowRadius = 170.0f;
+    recipe.projectileSpawn = {-250.0f, 300.0f};
+    recipe.stunPos = {-60.0f, 620.0f};
+    recipe.barWidth = 320.0f;
+    return recipe;
 }
 
 }  // namespace content::battle::rigs

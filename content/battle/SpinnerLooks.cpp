@@ -234,68 +234,68 @@ EnemyPoses DummyPoses() {
 
 }  // namespace
 
-EnemyRigSpec SpinnerSpec() {
-    EnemyRigSpec spec;
-    spec.family = EnemyFamily::Spinner;
-    spec.bones = {{"Body", "", {0, 0}}, {"Cap", "Body", {0, 205}}, {"Blades", "Body", {0, 180}}};
-    spec.glowParts = {"Glow", "GlowEye"};
-    spec.poses = SpinnerPoses();
-    spec.timing.idle = 1.4f;
-    spec.timing.windupIn = 0.3f;
-    spec.timing.blink = 0.4f;
-    spec.timing.launch = 0.12f;
-    spec.timing.blow = 0.24f;
-    spec.timing.recover = 0.4f;
-    spec.timing.weight = 0.9f;
-    spec.paint = PaintSpinner;
-    spec.height = 352.0f;
-    spec.shadowRadius = 120.0f;
-    spec.stunPos = {-10.0f, 330.0f};
-    spec.barWidth = 220.0f;
-    return spec;
+EnemyRigRecipe SpinnerRecipe() {
+    EnemyRigRecipe recipe;
+    recipe.family = EnemyFamily::Spinner;
+    recipe.bones = {{"Body", "", {0, 0}}, {"Cap", "Body", {0, 205}}, {"Blades", "Body", {0, 180}}};
+    recipe.glowParts = {"Glow", "GlowEye"};
+    recipe.poses = SpinnerPoses();
+    recipe.timing.idle = 1.4f;
+    recipe.timing.windupIn = 0.3f;
+    recipe.timing.blink = 0.4f;
+    recipe.timing.launch = 0.12f;
+    recipe.timing.blow = 0.24f;
+    recipe.timing.recover = 0.4f;
+    recipe.timing.weight = 0.9f;
+    recipe.paint = PaintSpinner;
+    recipe.height = 352.0f;
+    recipe.shadowRadius = 120.0f;
+    recipe.stunPos = {-10.0f, 330.0f};
+    recipe.barWidth = 220.0f;
+    return recipe;
 }
 
-EnemyRigSpec DrillerSpec() {
-    EnemyRigSpec spec;
-    spec.family = EnemyFamily::Spinner;
-    spec.bones = {{"Body", "", {0, 0}},          {"Head", "Body", {-30, 218}},  {"Drill", "Body", {-78, 132}},
+EnemyRigRecipe DrillerRecipe() {
+    EnemyRigRecipe recipe;
+    recipe.family = EnemyFamily::Spinner;
+    recipe.bones = {{"Body", "", {0, 0}},          {"Head", "Body", {-30, 218}},  {"Drill", "Body", {-78, 132}},
                   {"FootBack", "", {36, 0}},    {"FootFront", "", {-30, 0}}};
-    spec.glowParts = {"Glow", "GlowLamp"};
-    spec.poses = DrillerPoses();
-    spec.timing.idle = 1.6f;
-    spec.timing.windupIn = 0.32f;
-    spec.timing.blink = 0.44f;
-    spec.timing.launch = 0.12f;
-    spec.timing.blow = 0.2f;
-    spec.timing.recover = 0.4f;
-    spec.paint = PaintDriller;
-    spec.height = 292.0f;
-    spec.shadowRadius = 125.0f;
-    spec.stunPos = {-30.0f, 305.0f};
-    spec.barWidth = 230.0f;
-    return spec;
+    recipe.glowParts = {"Glow", "GlowLamp"};
+    recipe.poses = DrillerPoses();
+    recipe.timing.idle = 1.6f;
+    recipe.timing.windupIn = 0.32f;
+    recipe.timing.blink = 0.44f;
+    recipe.timing.launch = 0.12f;
+    recipe.timing.blow = 0.2f;
+    recipe.timing.recover = 0.4f;
+    recipe.paint = PaintDriller;
+    recipe.height = 292.0f;
+    recipe.shadowRadius = 125.0f;
+    recipe.stunPos = {-30.0f, 305.0f};
+    recipe.barWidth = 230.0f;
+    return recipe;
 }
 
-EnemyRigSpec TutorialSpec() {
-    EnemyRigSpec spec;
-    spec.family = EnemyFamily::Spinner;
-    spec.bones = {{"Body", "", {0, 20}},        {"Head", "Body", {0, 205}},    {"ArmBack", "Body", {44, 172}},
+EnemyRigRecipe TutorialRecipe() {
+    EnemyRigRecipe recipe;
+    recipe.family = EnemyFamily::Spinner;
+    recipe.bones = {{"Body", "", {0, 20}},        {"Head", "Body", {0, 205}},    {"ArmBack", "Body", {44, 172}},
                   {"ArmFront", "Body", {-44, 172}}, {"Stand", "", {0, 0}}};
-    spec.glowParts = {"Glow"};
-    spec.poses = DummyPoses();
+    recipe.glowParts = {"Glow"};
+    recipe.poses = DummyPoses();
     // Slow and readable: the first fight is a lesson.
-    spec.timing.idle = 2.0f;
-    spec.timing.windupIn = 0.35f;
-    spec.timing.blink = 0.5f;
-    spec.timing.launch = 0.14f;
-    spec.timing.blow = 0.3f;
-    spec.timing.recover = 0.45f;
-    spec.paint = PaintDummy;
-    spec.height = 318.0f;
-    spec.shadowRadius = 100.0f;
-    spec.stunPos = {0.0f, 330.0f};
-    spec.barWidth = 210.0f;
-    return spec;
+    recipe.timing.idle = 2.0f;
+    recipe.timing.windupIn = 0.35f;
+    recipe.timing.blink = 0.5f;
+    recipe.timing.launch = 0.14f;
+    recipe.timing.blow = 0.3f;
+    recipe.timing.recover = 0.45f;
+    recipe.paint = PaintDummy;
+    recipe.height = 318.0f;
+    recipe.shadowRadius = 100.0f;
+    recipe.stunPos = {0.0f, 330.0f};
+    recipe.barWidth = 210.0f;
+    return recipe;
 }
 
 }  // namespace content::battle::rigs
