@@ -176,7 +176,8 @@ EnemyBody BuildEnemyBody(engine::World& _world, EnemyLook _look) {
     auto* shadow = body.shadow->AddComponent<engine::ShapeRenderer>();
     const float layer = flyer ? 0.08f : 0.12f;
     for (float size : {1.0f, 0.8f, 0.6f})
-        shadow->AddEllipse({0.0f, 0.0f}, Vec2{recipe.shadowRadius, recipe.shadowRadius * 0.2f} * size, Color::Hex(0x000000, layer));
+        shadow->AddEllipse({0.0f, 0.0f}, Vec2{recipe.shadowRadius, recipe.shadowRadius * 0.2f} * size,
+                           Color::Hex(0x000000, layer));
     shadow->sortingOrder = ShadowOrder;
 
     body.deathShadow = _world.CreateObject("DeathShadow", &root);
