@@ -31,10 +31,10 @@ void GameplayFrameInBattle(benchmark::State& _state) {
                 harness.reset();
                 harness = NewRun(++seed);
             }
-            harness->Step();
+            harness->StepFrame();
         }
         const auto start = std::chrono::steady_clock::now();
-        harness->Step();
+        harness->StepFrame();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         _state.SetIterationTime(seconds);
         timedSeconds += seconds;

@@ -18,7 +18,7 @@ void SeededBotRun(benchmark::State& _state) {
         bench_support::GameplayHarness harness(7);
         const auto start = std::chrono::steady_clock::now();
         int frame = 0;
-        for (; frame < RunFrames && !(harness.bot && harness.bot->RunOver()); ++frame) harness.Step();
+        for (; frame < RunFrames && !(harness.bot && harness.bot->RunOver()); ++frame) harness.StepFrame();
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         playedSeconds += frame * bench_support::GameplayHarness::Frame;
     }

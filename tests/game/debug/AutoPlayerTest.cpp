@@ -59,12 +59,17 @@ TEST_F(AutoPlayerTest, FightsItsWayOnLootsTheFallenAndTakesEveryCoin) {
     const game::BWorldMapDragger* dragger = game::BWorldMapDragger::Instance();
     ASSERT_TRUE(dragger && dragger->CurrentRoom);
     ASSERT_FALSE(bodies.empty());
-    for (const engine::Ref<game::BLootable>& body : bodies)
-        if (body && body->transform().GetPosition().x < dragger->CurrentRoom->Center().x - 1024.0f)
+    const float behindHer = dragger->CurrentRoom->Center().x - 1024.0f;
+    for (const engine::Ref<game::BLootable>& body : bodies) {
+        if (body && body->transform().GetPosition().x < behindHer) {
             EXPECT_FALSE(body->IsSparkling());
-    for (const game::BPickup* pickup : world->FindObjectsOfType<game::BPickup>())
-        if (!pickup->PoolHandle.expired() && pickup->Collider() && pickup->Collider()->IsEnabled())
-            EXPECT_GE(pickup->transform().GetPosition().x, dragger->CurrentRoom->Center().x - 1024.0f);
+        }
+    }
+    for (const game::BPickup* pickup : world->FindObjectsOfType<game::BPickup>()) {
+        if (!pickup->PoolHandle.expired() && pickup->Collider() && pickup->Collider()->IsEnabled()) {
+            EXPECT_GE(pickup->transform().GetPosition().x, behindHer);
+        }
+    }
 }
 
 std::string BotRun(const fs::path& _data, std::string_view _seed) {
