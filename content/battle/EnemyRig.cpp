@@ -1,6 +1,5 @@
 #include "content/battle/EnemyRig.h"
 
-#include "content/battle/BoneLookup.h"
 #include "content/battle/EnemyBodies.h"
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
@@ -88,7 +87,7 @@ engine::Color Shade(engine::Color _color, float _factor) {
 }
 
 engine::ShapeRenderer& RigPainter::On(std::string_view _bone, int _layer) {
-    engine::Transform* bone = FindBone(rig.transform(), _bone);
+    engine::Transform* bone = rig.transform().FindInDescendants(_bone);
     SK_ASSERT(bone != nullptr, "an enemy's bones are made before its body is drawn");
     auto* shapes = bone->gameObject().AddComponent<engine::ShapeRenderer>();
     shapes->sortingOrder = FirstEnemyOrder + _layer;
@@ -96,7 +95,7 @@ engine::ShapeRenderer& RigPainter::On(std::string_view _bone, int _layer) {
 }
 
 engine::ShapeRenderer& RigPainter::Part(std::string_view _bone, std::string_view _part, int _layer) {
-    engine::Transform* bone = FindBone(rig.transform(), _bone);
+    engine::Transform* bone = rig.transform().FindInDescendants(_bone);
     SK_ASSERT(bone != nullptr, "an enemy's bones are made before its body is drawn");
     engine::GameObject* part = bone->gameObject().GetWorld().CreateObject(std::string(_part), bone);
     auto* shapes = part->AddComponent<engine::ShapeRenderer>();

@@ -1,6 +1,5 @@
 #include "content/battle/FxKit.h"
 
-#include "content/battle/BoneLookup.h"
 #include "engine/anim/BoneObjects.h"
 #include "engine/anim/SkeletalAnimation.h"
 #include "engine/core/Assert.h"
@@ -71,7 +70,7 @@ FxBody::FxBody(engine::World& _world, std::string _name, std::shared_ptr<const e
 }
 
 engine::ShapeRenderer& FxBody::Shapes(std::string_view _bone, std::string _part) {
-    engine::Transform* bone = _bone.empty() ? &root->transform() : battle::FindBone(root->transform(), _bone);
+    engine::Transform* bone = _bone.empty() ? &root->transform() : root->transform().FindInDescendants(_bone);
     SK_ASSERT(bone, "an effect part hangs on a bone its rig does not have");
     engine::GameObject* part = world->CreateObject(std::move(_part), bone);
     auto* shapes = part->AddComponent<engine::ShapeRenderer>();

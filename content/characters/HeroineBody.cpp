@@ -43,19 +43,11 @@ public:
 
 private:
     ShapeRenderer& On(std::string_view _bone, int _layer) {
-        engine::Transform* bone = FindBone(root.transform(), _bone);
+        engine::Transform* bone = root.transform().FindInDescendants(_bone);
         SK_ASSERT(bone != nullptr, "the heroine's bones are made before her body is drawn");
         ShapeRenderer* shapes = bone->gameObject().AddComponent<ShapeRenderer>();
         shapes->sortingOrder = FirstSortingOrder + _layer;
         return *shapes;
-    }
-
-    static engine::Transform* FindBone(engine::Transform& _node, std::string_view _name) {
-        for (engine::Transform* child : _node.Children()) {
-            if (child->gameObject().name == _name) return child;
-            if (engine::Transform* found = FindBone(*child, _name)) return found;
-        }
-        return nullptr;
     }
 
     Color Tone(Color _color, int _side) const { return _side == Front ? _color : Shade(_color, FarShade); }

@@ -8,18 +8,6 @@
 
 namespace engine {
 
-namespace {
-
-Transform* FindDescendant(Transform& _node, std::string_view _name) {
-    for (Transform* child : _node.Children()) {
-        if (child->gameObject().name == _name) return child;
-        if (Transform* found = FindDescendant(*child, _name)) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void CreateBoneObjects(GameObject& _root, const SkeletonData& _data) {
     std::vector<Transform*> made;
     made.reserve(_data.Bones().size());
@@ -27,7 +15,7 @@ void CreateBoneObjects(GameObject& _root, const SkeletonData& _data) {
         Transform& parent = bone.parent.empty()
                                 ? _root.transform()
                                 : *made[static_cast<std::size_t>(_data.FindBone(bone.parent))];
-        Transform* t = FindDescendant(_root.transform(), bone.name);
+        Transform* t = _root.transform().FindInDescendants(bone.name);
         if (!t) t = &_root.GetWorld().CreateObject(bone.name, &parent)->transform();
         t->localPosition = bone.position;
         t->localRotation = bone.rotation;

@@ -58,6 +58,14 @@ Transform* Transform::Find(std::string_view _path) const {
     return nullptr;
 }
 
+Transform* Transform::FindInDescendants(std::string_view _name) const {
+    for (Transform* child : children) {
+        if (child->owner->name == _name) return child;
+        if (Transform* found = child->FindInDescendants(_name)) return found;
+    }
+    return nullptr;
+}
+
 int Transform::GetSiblingIndex() const {
     if (!parent) return 0;
     const auto it = std::find(parent->children.begin(), parent->children.end(), this);

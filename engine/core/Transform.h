@@ -34,6 +34,8 @@ public:
     Transform* GetChild(int _index) const { return children.at(static_cast<std::size_t>(_index)); }
     // A descendant by name or by a path of names ("Body/Arm"); null when absent.
     Transform* Find(std::string_view _path) const;
+    // The first descendant of that name at any depth (depth first, in child order); null when absent.
+    Transform* FindInDescendants(std::string_view _name) const;
     int GetSiblingIndex() const;
     void SetSiblingIndex(int _index);
     void SetAsLastSibling();

@@ -36,19 +36,11 @@ protected:
         _rig.ApplyPose();
         std::vector<engine::Vec2> points;
         for (const auto& bone : _rig.Data()->Bones()) {
-            const engine::Transform* t = FindDeep(_rig.transform(), bone.name);
+            const engine::Transform* t = _rig.transform().FindInDescendants(bone.name);
             points.push_back(t->TransformPoint({0.0f, 0.0f}));
             points.push_back(t->TransformPoint({40.0f, 0.0f}));
         }
         return points;
-    }
-
-    static const engine::Transform* FindDeep(const engine::Transform& _node, std::string_view _name) {
-        for (const engine::Transform* child : _node.Children()) {
-            if (child->gameObject().name == _name) return child;
-            if (const engine::Transform* found = FindDeep(*child, _name)) return found;
-        }
-        return nullptr;
     }
 
     // The box around everything the rig draws, in world units.

@@ -150,6 +150,17 @@ TEST_F(Lifecycle, FindsByNameTagAndType) {
     EXPECT_EQ(world->FindObjectsOfType<Recorder>(true).size(), 2u);
 }
 
+TEST_F(Lifecycle, FindsADescendantByNameAtAnyDepthDepthFirst) {
+    GameObject* root = world->CreateObject("root");
+    GameObject* arm = world->CreateObject("Arm", &root->transform());
+    GameObject* deepHand = world->CreateObject("Hand", &world->CreateObject("Elbow", &arm->transform())->transform());
+    world->CreateObject("Hand", &root->transform());
+    EXPECT_EQ(root->transform().FindInDescendants("Hand"), &deepHand->transform()) << "depth first, in child order";
+    EXPECT_EQ(root->transform().Find("Hand"), root->transform().GetChild(1)) << "Find looks at the children only";
+    EXPECT_EQ(root->transform().FindInDescendants("Leg"), nullptr);
+    EXPECT_EQ(root->transform().FindInDescendants("root"), nullptr) << "the node itself is not its descendant";
+}
+
 TEST_F(Lifecycle, TransformsComposeAndReparentKeepingWorldPosition) {
     GameObject* parent = world->CreateObject("parent");
     parent->transform().localPosition = {100, 50};

@@ -157,7 +157,9 @@ TEST_F(BPlayerAgentTest, HoldingBlockPastTheReblockPointCutsTheStrikeIntoABlock)
         StepFrames(Frames(0.1));
         EXPECT_EQ(heroine.IsAttacking, !holdBlock);
         EXPECT_EQ(heroine.IsBlocking(), holdBlock);
-        if (holdBlock) EXPECT_TRUE(CurrentClip(heroine) == "BlockEnter" || CurrentClip(heroine) == "Block");
+        if (holdBlock) {
+            EXPECT_TRUE(CurrentClip(heroine) == "BlockEnter" || CurrentClip(heroine) == "Block");
+        }
         EXPECT_EQ(Accepted(enemy).size(), 1u) << "the strike still landed";
     }
 }

@@ -118,7 +118,7 @@ protected:
     }
 
     RecordingAgent& AddAgent(bool _heroine, const std::string& _name) {
-        engine::GameObject* root = testing_support::MakeRiggedObject(*world, _name, {{"Idle", 1.0f}});
+        engine::GameObject* root = testing_support::MakeRiggedObject(*world, _name, {{"Idle", 1.0f, {}}});
         return *root->AddComponent<RecordingAgent>(_heroine);
     }
 
