@@ -8,17 +8,7 @@
 
 namespace content {
 
-namespace {
-
 using namespace synth;
-
-std::shared_ptr<const engine::AudioClip> Finish(const char* _name, std::vector<float> _samples, float _peak) {
-    Normalize(_samples, _peak);
-    SoftenEdges(_samples);
-    return ToClip(_name, _samples);
-}
-
-}  // namespace
 
 std::shared_ptr<const engine::AudioClip> MakeVoltcragFootstep(int _variation) {
     constexpr std::array<const char*, 3> Names{"voltcrag-step-1", "voltcrag-step-2", "voltcrag-step-3"};

@@ -8,17 +8,7 @@
 
 namespace content {
 
-namespace {
-
 using namespace synth;
-
-std::shared_ptr<const engine::AudioClip> Finish(const char* _name, std::vector<float> _samples, float _peak) {
-    Normalize(_samples, _peak);
-    SoftenEdges(_samples);
-    return ToClip(_name, _samples);
-}
-
-}  // namespace
 
 std::shared_ptr<const engine::AudioClip> MakeVictorySting() {
     std::vector<float> out(SamplesFor(1.8));

@@ -98,4 +98,10 @@ std::shared_ptr<const engine::AudioClip> ToClip(std::string _name, const std::ve
     return engine::AudioClip::FromFloats(std::move(_name), _samples, SampleRate, 1);
 }
 
+std::shared_ptr<const engine::AudioClip> Finish(std::string _name, std::vector<float> _samples, float _peak) {
+    Normalize(_samples, _peak);
+    SoftenEdges(_samples);
+    return ToClip(std::move(_name), _samples);
+}
+
 }  // namespace content::synth

@@ -91,5 +91,7 @@ void Normalize(std::vector<float>& _samples, float _peak);
 // Short linear fades at both ends so a one-shot never starts or stops with a click.
 void SoftenEdges(std::vector<float>& _samples, double _seconds = 0.003);
 std::shared_ptr<const engine::AudioClip> ToClip(std::string _name, const std::vector<float>& _samples);
+// A one-shot made ready to play: normalised to _peak, edges softened, wrapped as a clip.
+std::shared_ptr<const engine::AudioClip> Finish(std::string _name, std::vector<float> _samples, float _peak);
 
 }  // namespace content::synth

@@ -36,11 +36,6 @@ std::vector<float> TwoNotes(int _first, int _second, float _gain) {
     return out;
 }
 
-std::shared_ptr<const engine::AudioClip> Finish(const char* _name, std::vector<float> _samples, float _peak) {
-    Normalize(_samples, _peak);
-    SoftenEdges(_samples);
-    return ToClip(_name, _samples);
-}
 
 }  // namespace
 

@@ -18,10 +18,9 @@ using ClipPtr = std::shared_ptr<const engine::AudioClip>;
 
 constexpr double Pi = 3.14159265358979;
 
-ClipPtr Finish(std::string_view _path, Samples _samples, float _peak) {
-    Normalize(_samples, _peak);
-    SoftenEdges(_samples);
-    return ToClip(std::string(_path.substr(_path.rfind('/') + 1)), _samples);
+// Named after the last part of its path.
+ClipPtr FinishAt(std::string_view _path, Samples _samples, float _peak) {
+    return Finish(std::string(_path.substr(_path.rfind('/') + 1)), std::move(_samples), _peak);
 }
 
 double Seconds(std::size_t _i) { return static_cast<double>(_i) / SampleRate; }
@@ -135,7 +134,7 @@ ClipPtr MakeSwish(Heroine _who, int _step) {
     case Zipstreak: AddZap(out, length * 0.1, length * 0.8, 1400.0 + 300.0 * step, 3200.0, 70.0, 0.22f); break;
     case Voltcrag: AddBoom(out, length * 0.35, 120.0, 60.0, 0.06, 0.5f); break;
     }
-    return Finish(names[static_cast<std::size_t>(_step)], std::move(out), 0.7f);
+    return FinishAt(names[static_cast<std::size_t>(_step)], std::move(out), 0.7f);
 }
 
 ClipPtr MakeChargeRelease(Heroine _who) {
@@ -150,7 +149,7 @@ ClipPtr MakeChargeRelease(Heroine _who) {
         AddCrackle(out, 0.05, 0.5, 14, 0.3f, 631);
         break;
     }
-    return Finish(paths::ChargeRelease[static_cast<std::size_t>(_who)], std::move(out), 0.8f);
+    return FinishAt(paths::ChargeRelease[static_cast<std::size_t>(_who)], std::move(out), 0.8f);
 }
 
 ClipPtr MakeChargeUp() {
@@ -166,7 +165,7 @@ ClipPtr MakeChargeUp() {
         out[i] = 0.35f * static_cast<float>(std::sin(0.5 * Pi * x)) * tremolo * tone;
     }
     AddSweep(out, 0.0, Length, 400.0, 3000.0, 0.9, 0.6f, 2.0, 640);
-    return Finish(paths::ChargeUp, std::move(out), 0.6f);
+    return FinishAt(paths::ChargeUp, std::move(out), 0.6f);
 }
 
 ClipPtr MakeHit(int _variation) {
@@ -175,7 +174,7 @@ ClipPtr MakeHit(int _variation) {
     AddBoom(out, 0.0, 150.0 - 15.0 * v, 50.0, 0.05, 1.0f);
     AddBurst(out, 0.0, 1800.0 + 400.0 * v, 0.02, 1.2f, 700 + static_cast<std::uint64_t>(_variation));
     AddCrackle(out, 0.0, 0.004, 1, 0.6f, 710 + static_cast<std::uint64_t>(_variation));
-    return Finish(paths::HitThud[static_cast<std::size_t>(_variation)], std::move(out), 0.8f);
+    return FinishAt(paths::HitThud[static_cast<std::size_t>(_variation)], std::move(out), 0.8f);
 }
 
 ClipPtr MakeBlockClank(int _variation) {
@@ -185,14 +184,14 @@ ClipPtr MakeBlockClank(int _variation) {
     AddFmNote(out, {0.0, base * 2.76, 1.2, 1.5, 0.07, 0.3f});
     AddBurst(out, 0.0, 5000.0, 0.008, 0.8f, 720 + static_cast<std::uint64_t>(_variation));
     AddBoom(out, 0.0, 200.0, 90.0, 0.03, 0.4f);
-    return Finish(paths::BlockClank[static_cast<std::size_t>(_variation)], std::move(out), 0.75f);
+    return FinishAt(paths::BlockClank[static_cast<std::size_t>(_variation)], std::move(out), 0.75f);
 }
 
 ClipPtr MakeBlockRaise() {
     Samples out(SamplesFor(0.2));
     AddSweep(out, 0.0, 0.18, 600.0, 2600.0, 0.5, 0.8f, 1.8, 730);
     AddFmNote(out, {0.02, 330.0, 2.0, 1.0, 0.08, 0.25f});
-    return Finish(paths::BlockRaise, std::move(out), 0.55f);
+    return FinishAt(paths::BlockRaise, std::move(out), 0.55f);
 }
 
 ClipPtr MakePerfectBlock() {
@@ -202,7 +201,7 @@ ClipPtr MakePerfectBlock() {
     AddFmNote(out, {0.0, NoteHz(79), 1.41, 2.5, 0.08, 0.3f});
     AddPings(out, 0.05, 0.35, 5, 2500.0, 4200.0, 0.1, 0.12f, 740);
     AddBurst(out, 0.0, 6000.0, 0.006, 0.6f, 741);
-    return Finish(paths::PerfectBlock, std::move(out), 0.7f);
+    return FinishAt(paths::PerfectBlock, std::move(out), 0.7f);
 }
 
 ClipPtr MakeShieldBreak() {
@@ -218,7 +217,7 @@ ClipPtr MakeShieldBreak() {
         out[i] = 0.8f * Strike(t, 0.001, 0.1) * crash.Process(Noise(random)).high + 0.35f * Strike(t, 0.005, 0.22) * Sine(phase);
     }
     AddPings(out, 0.01, 0.4, 9, 1800.0, 4200.0, 0.07, 0.18f, 751);
-    return Finish(paths::ShieldBreak, std::move(out), 0.75f);
+    return FinishAt(paths::ShieldBreak, std::move(out), 0.75f);
 }
 
 ClipPtr MakeCounter() {
@@ -226,7 +225,7 @@ ClipPtr MakeCounter() {
     AddSweep(out, 0.0, 0.12, 1500.0, 7000.0, 0.6, 1.0f, 2.0, 760);
     AddFmNote(out, {0.08, NoteHz(88), 2.0, 1.5, 0.14, 0.4f});
     AddBurst(out, 0.1, 2500.0, 0.02, 0.8f, 761);
-    return Finish(paths::Counter, std::move(out), 0.7f);
+    return FinishAt(paths::Counter, std::move(out), 0.7f);
 }
 
 ClipPtr MakeHeroineDown() {
@@ -235,7 +234,7 @@ ClipPtr MakeHeroineDown() {
     for (int i = 0; i < 3; ++i) AddFmNote(out, {0.12 * i, NoteHz(Fall[i]), 1.0, 1.2, 0.18, 0.3f});
     AddBoom(out, 0.42, 110.0, 45.0, 0.08, 0.8f);
     AddBurst(out, 0.42, 900.0, 0.04, 0.6f, 770);
-    return Finish(paths::HeroineDown, std::move(out), 0.7f);
+    return FinishAt(paths::HeroineDown, std::move(out), 0.7f);
 }
 
 // ---- the enemies
@@ -251,20 +250,20 @@ ClipPtr MakeTelegraph() {
         const double saw = 2.0 * (phase - std::floor(phase)) - 1.0;
         out[i] += 0.25f * static_cast<float>(x * std::sin(Pi * std::min(1.0, x * 1.1))) * static_cast<float>(saw);
     }
-    return Finish(paths::Telegraph, std::move(out), 0.6f);
+    return FinishAt(paths::Telegraph, std::move(out), 0.6f);
 }
 
 ClipPtr MakeTelegraphWhirr() {
     Samples out(SamplesFor(0.75));
     AddWhirr(out, 0.75, 8.0, 32.0, 500.0, 1800.0, true, 1.0f, 810);
-    return Finish(paths::TelegraphWhirr, std::move(out), 0.6f);
+    return FinishAt(paths::TelegraphWhirr, std::move(out), 0.6f);
 }
 
 ClipPtr MakeBruteStrike(int _variation) {
     Samples out(SamplesFor(0.4));
     AddSweep(out, 0.0, 0.3, 180.0 + 40.0 * _variation, 900.0, 0.55, 1.0f, 1.2, 820 + static_cast<std::uint64_t>(_variation));
     AddBoom(out, 0.12, 95.0, 60.0, 0.06, 0.5f);
-    return Finish(paths::BruteStrike[static_cast<std::size_t>(_variation)], std::move(out), 0.7f);
+    return FinishAt(paths::BruteStrike[static_cast<std::size_t>(_variation)], std::move(out), 0.7f);
 }
 
 ClipPtr MakeSpinHit() {
@@ -272,13 +271,13 @@ ClipPtr MakeSpinHit() {
     AddSweep(out, 0.0, 0.1, 2000.0, 6000.0, 0.5, 0.8f, 2.0, 830);
     AddFmNote(out, {0.0, 880.0, 2.3, 2.5, 0.06, 0.45f});
     AddBurst(out, 0.0, 3000.0, 0.012, 0.7f, 831);
-    return Finish(paths::SpinHit, std::move(out), 0.7f);
+    return FinishAt(paths::SpinHit, std::move(out), 0.7f);
 }
 
 ClipPtr MakeSpinWindDown() {
     Samples out(SamplesFor(0.6));
     AddWhirr(out, 0.6, 30.0, 5.0, 1600.0, 400.0, false, 1.0f, 840);
-    return Finish(paths::SpinWindDown, std::move(out), 0.5f);
+    return FinishAt(paths::SpinWindDown, std::move(out), 0.5f);
 }
 
 ClipPtr MakeGroundPound() {
@@ -287,7 +286,7 @@ ClipPtr MakeGroundPound() {
     AddBurst(out, 0.0, 400.0, 0.22, 1.0f, 850);
     AddBurst(out, 0.0, 4000.0, 0.01, 0.7f, 851);
     AddCrackle(out, 0.02, 0.5, 12, 0.25f, 852);
-    return Finish(paths::GroundPound, std::move(out), 0.85f);
+    return FinishAt(paths::GroundPound, std::move(out), 0.85f);
 }
 
 ClipPtr MakeProjectileThrow() {
@@ -295,7 +294,7 @@ ClipPtr MakeProjectileThrow() {
     AddBoom(out, 0.0, 140.0, 70.0, 0.04, 0.6f);
     AddSweep(out, 0.0, 0.4, 700.0, 2400.0, 0.3, 0.9f, 1.3, 860);
     AddCrackle(out, 0.05, 0.45, 14, 0.4f, 861);
-    return Finish(paths::ProjectileThrow, std::move(out), 0.7f);
+    return FinishAt(paths::ProjectileThrow, std::move(out), 0.7f);
 }
 
 // A growl falling away, then the body hitting the floor.
@@ -313,14 +312,14 @@ ClipPtr MakeDeath(std::string_view _path, double _length, double _fromHz, std::u
     }
     AddBoom(out, growl * 0.85, 100.0, 40.0, 0.1, 0.9f);
     AddBurst(out, growl * 0.85, 700.0, 0.06, 0.8f, _seed);
-    return Finish(_path, std::move(out), 0.75f);
+    return FinishAt(_path, std::move(out), 0.75f);
 }
 
 ClipPtr MakeLootRattle() {
     Samples out(SamplesFor(0.55));
     AddPings(out, 0.0, 0.35, 8, 1900.0, 3400.0, 0.07, 0.3f, 880);
     AddCrackle(out, 0.0, 0.3, 6, 0.3f, 881);
-    return Finish(paths::LootRattle, std::move(out), 0.65f);
+    return FinishAt(paths::LootRattle, std::move(out), 0.65f);
 }
 
 ClipPtr Load(std::string_view _path) { return engine::AudioClips::Load(_path); }
