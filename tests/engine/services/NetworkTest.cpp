@@ -52,7 +52,7 @@ TEST(TcpNetwork, UnreachableOrMalformedAddressesFail) {
         closedPort = listener.port;
     }
     TcpNetwork network(300);
-    for (const std::string address : {"127.0.0.1:" + std::to_string(closedPort), std::string(":80"), std::string("")}) {
+    for (const std::string& address : {"127.0.0.1:" + std::to_string(closedPort), std::string(":80"), std::string("")}) {
         SCOPED_TRACE(address);
         auto ping = network.StartPing(address);
         EXPECT_LT(WaitForPing(*ping), 0);
