@@ -6,7 +6,14 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 warns about coroutine frames and std::function copies that are fine.
   target_compile_options(skerry_options INTERFACE -Wno-maybe-uninitialized -Wno-mismatched-new-delete)
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # A debug tree links the engine and the game into every test binary; compressed debug sections
+  # keep it to a fraction of the disk it would take.
+  target_compile_options(skerry_options INTERFACE $<$<CONFIG:Debug>:-gz>)
+  target_link_options(skerry_options INTERFACE $<$<CONFIG:Debug>:-gz>)
+endif()
 if(SKERRY_SANITIZE)
-  target_compile_options(skerry_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Line tables are all a sanitizer report needs.
+  target_compile_options(skerry_options INTERFACE -g1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(skerry_options INTERFACE -fsanitize=address,undefined)
 endif()
