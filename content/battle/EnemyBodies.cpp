@@ -198,7 +198,7 @@ EnemyBody BuildEnemyBody(engine::World& _world, EnemyLook _look) {
     }
 
     body.healthCanvas = _world.CreateObject("Health Canvas", &root);
-    body.healthCanvas->transform().localPosition = floor + Vec2{0.0f, recipe.height + 56.0f};
+    body.healthCanvas->transform().localPosition = floor + Vec2{0.0f, recipe.barHeight.value_or(recipe.height + 56.0f)};
     auto* canvas = body.healthCanvas->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::CanvasRenderMode::WorldSpace;
     canvas->sortingOrder = HealthCanvasOrder;

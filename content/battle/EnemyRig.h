@@ -2,10 +2,11 @@
 
 #include <functional>
 #include <initializer_list>
-#include <utility>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "content/battle/RigPose.h"
@@ -79,6 +80,9 @@ struct EnemyRigRecipe {
     // The stun stars, rig space.
     engine::Vec2 stunPos;
     float barWidth = 240.0f;
+    // Height of the bars above the floor; unset, they float just over the body's top. A body as tall
+    // as the screen allows carries them lower so they stay in view under the battle zoom.
+    std::optional<float> barHeight;
 };
 
 // The clip names a family's rig has and whether each loops.

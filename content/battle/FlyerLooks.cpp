@@ -275,6 +275,7 @@ EnemyRigRecipe ViduriRecipe() {
     recipe.projectileSpawn = {-250.0f, 300.0f};
     recipe.stunPos = {-60.0f, 620.0f};
     recipe.barWidth = 320.0f;
+    recipe.barHeight = 600.0f;
     return recipe;
 }
 

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/BCameraBattleZoom.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SoftwareCanvas.h"
 #include "tests/support/WorldFixture.h"
@@ -222,6 +225,13 @@ TEST_F(NativeBattleScenes, ShowEachEnemyWithItsBarsFacingTheHeroine) {
         const Color bar = canvas->ReadPixel(static_cast<int>(at.x), static_cast<int>(at.y));
         EXPECT_GT(bar.r, 0.8f);
         EXPECT_LT(bar.g, 0.4f);
+        // The battle zoom must not push the bars over the top edge.
+        engine::Camera2D* zoomed = engine::Camera2D::Main();
+        const float baseZoom = zoomed->zoom;
+        zoomed->zoom = baseZoom * game::BCameraBattleZoom::battleZoom;
+        const float barsTop = bars->GetComponent<engine::RectTransform>()->sizeDelta.y * 0.5f;
+        EXPECT_GT(zoomed->WorldToScreen(bars->transform().GetPosition() + Vec2{0.0f, barsTop}).y, 0.0f);
+        zoomed->zoom = baseZoom;
         world->Destroy(enemy);
         StepFrames(1);
     }
