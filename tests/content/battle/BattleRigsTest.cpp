@@ -437,7 +437,8 @@ TEST_F(EnemyBodies, CarryTheirWiringAboveAndAroundTheBody) {
         const float top = drawn.y + drawn.height;
         EXPECT_NEAR(body.stunPos->transform().GetPosition().y, top, 60.0f) << "the stars circle the head";
         EXPECT_EQ(body.healthCanvas->name, "Health Canvas");
-        EXPECT_GT(body.healthCanvas->transform().GetPosition().y, top - 30.0f) << "the bars float above the body";
+        // The tallest body carries them a little lower, over its head, to keep them on screen.
+        EXPECT_GT(body.healthCanvas->transform().GetPosition().y, top - 80.0f) << "the bars float at the body's top";
         const auto* canvas = body.healthCanvas->GetComponent<engine::Canvas>();
         ASSERT_NE(canvas, nullptr);
         EXPECT_EQ(canvas->renderMode, engine::CanvasRenderMode::WorldSpace);
