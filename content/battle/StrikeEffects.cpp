@@ -27,9 +27,15 @@ struct SlashStyle {
     Color halo, body, core, flash, spark;
     float radius = 150.0f;
     float thickness = 46.0f;
-    // Everything hangs this high above the origin (effects placed at a fighter's feet).
-    float lift = 0.0f;
+    // Where everything hangs from the origin. Effects are placed at a fighter's feet; a heroine's
+    // strikes are never mirrored (she always fights on the left), so hers sit ahead of her chest.
+    Vec2 anchor;
 };
+
+// A heroine's strike lands this far ahead of her feet and this high: in front of her chest.
+constexpr Vec2 HeroineStrikeAnchor{170.0f, 190.0f};
+// Voltcrag's lightning comes down on the floor ahead of her.
+constexpr Vec2 VoltcragStrikeSpot{240.0f, 0.0f};
 
 // One swing of a slash rig: its clip, the arc's turn and size, a ring or a cross-cut for heavy
 // blows, and where its sparks fly.
@@ -45,8 +51,8 @@ struct SlashMove {
 
 std::shared_ptr<const engine::SkeletonData> SlashRig(const SlashStyle& _style, const std::vector<SlashMove>& _moves) {
     FxRig rig;
-    rig.Bone("Lift", "", {0.0f, _style.lift}).Bone("Swing", "Lift").Bone("Cross", "Lift").Bone("Flash", "Lift").Bone("Ring", "Lift");
-    for (int i = 0; i < SparkCount; ++i) rig.Bone(Indexed("Spark", i), "Lift");
+    rig.Bone("Anchor", "", _style.anchor).Bone("Swing", "Anchor").Bone("Cross", "Anchor").Bone("Flash", "Anchor").Bone("Ring", "Anchor");
+    for (int i = 0; i < SparkCount; ++i) rig.Bone(Indexed("Spark", i), "Anchor");
     rig.Part("Halo").Part("Body").Part("Core").Part("CrossBody").Part("CrossCore").Part("FlashArt").Part("RingArt");
     for (int i = 0; i < SparkCount; ++i) rig.Part(Indexed("SparkArt", i));
 
@@ -112,25 +118,25 @@ engine::GameObject* MakeSlash(engine::World& _world, const char* _name, const st
 
 const SlashStyle& NormalHitStyle() {
     static const SlashStyle style{Color::Hex(0xfff4c0, 0.35f), Color::Hex(0xffe066), Color::Hex(0xffffff), Color::Hex(0xfff2b0, 0.9f),
-                                  Color::Hex(0xffe27a), 135.0f, 46.0f, 0.0f};
+                                  Color::Hex(0xffe27a), 135.0f, 46.0f, {}};
     return style;
 }
 
 const SlashStyle& CinderjackStyle() {
     static const SlashStyle style{Color::Hex(0xffc070, 0.35f), Color::Hex(0xff7a1f), Color::Hex(0xfff1c4), Color::Hex(0xffb347, 0.9f),
-                                  Color::Hex(0xffc23a), 165.0f, 56.0f, 0.0f};
+                                  Color::Hex(0xffc23a), 165.0f, 56.0f, HeroineStrikeAnchor};
     return style;
 }
 
 const SlashStyle& ZipstreakStyle() {
     static const SlashStyle style{Color::Hex(0x9ff0ff, 0.35f), Color::Hex(0x3fd8ff), Color::Hex(0xf2feff), Color::Hex(0xb5f6ff, 0.9f),
-                                  Color::Hex(0xbaf7ff), 160.0f, 42.0f, 0.0f};
+                                  Color::Hex(0xbaf7ff), 160.0f, 42.0f, HeroineStrikeAnchor};
     return style;
 }
 
 const SlashStyle& CritStyle() {
     static const SlashStyle style{Color::Hex(0xff8a9a, 0.35f), Color::Hex(0xff3048), Color::Hex(0xfff6d0), Color::Hex(0xffd84a, 0.95f),
-                                  Color::Hex(0xffd84a), 190.0f, 60.0f, 210.0f};
+                                  Color::Hex(0xffd84a), 190.0f, 60.0f, {0.0f, 210.0f}};
     return style;
 }
 
@@ -210,8 +216,8 @@ engine::GameObject* MakeZipstreakCyclone(engine::World& _world) {
 engine::GameObject* MakeVoltcragAttack(engine::World& _world) {
     static const auto rig = [] {
         FxRig r;
-        r.Bone("Strike").Bone("Impact").Bone("Ring");
-        for (int i = 0; i < SparkCount; ++i) r.Bone(Indexed("Spark", i));
+        r.Bone("Spot", "", VoltcragStrikeSpot).Bone("Strike", "Spot").Bone("Impact", "Spot").Bone("Ring", "Spot");
+        for (int i = 0; i < SparkCount; ++i) r.Bone(Indexed("Spark", i), "Spot");
         r.Part("Bolt1").Part("Bolt2").Part("Bolt3").Part("ImpactArt").Part("RingArt");
         for (int i = 0; i < SparkCount; ++i) r.Part(Indexed("SparkArt", i));
         for (int step = 1; step <= 3; ++step) {
@@ -253,7 +259,7 @@ engine::GameObject* MakeVoltcragAttack(engine::World& _world) {
 engine::GameObject* MakeVoltcragCharge(engine::World& _world) {
     static const auto rig = [] {
         FxRig r;
-        r.Bone("Strike").Bone("Flash").Bone("Ring").Bone("Ring2");
+        r.Bone("Spot", "", VoltcragStrikeSpot).Bone("Strike", "Spot").Bone("Flash", "Spot").Bone("Ring", "Spot").Bone("Ring2", "Spot");
         r.Part("BoltA").Part("BoltB").Part("BoltC").Part("FlashArt").Part("RingArt").Part("Ring2Art");
         const float d = 0.7f;
         r.Clip("animation", d)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/battle/EffectTemplates.h"
 #include "content/battle/EnemyBodies.h"
 #include "content/characters/CharacterContent.h"
 #include "content/characters/HeroineBattleClips.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
+#include "game/battle/BEffectsPool.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -477,6 +479,44 @@ TEST_F(EnemyBodies, LooksDifferInSizeAndShape) {
     EXPECT_GT(idle[EnemyLook::Viduri].height * idle[EnemyLook::Viduri].width,
               1.8f * idle[EnemyLook::Squid].height * idle[EnemyLook::Squid].width)
         << "the boss dwarfs the squid";
+}
+
+// ---- heroine strike effects
+
+class HeroineStrikeEffects : public RigFixture {
+protected:
+    void SetUp() override { content::RegisterEffects(); }
+};
+
+// Strikes are placed at the heroine's feet and never mirrored: the art itself must sit ahead of
+// her, the slashes at chest height, the lightning on the floor in front of her.
+TEST_F(HeroineStrikeEffects, LandAheadOfTheHeroineNotAtHerFeet) {
+    using game::BEffectsPool;
+    struct Strike {
+        std::string_view path;
+        std::vector<std::string_view> clips;
+        bool atChest;
+    };
+    const std::vector<Strike> strikes{
+        {BEffectsPool::CinderjackAttackPath, {"Attack1", "Attack2", "Attack3", "ChargeAttack"}, true},
+        {BEffectsPool::ZipstreakAttackPath, {"Attack1", "Attack2", "Attack3", "ChargeAttack"}, true},
+        {BEffectsPool::VoltcragAttackPath, {"Lightning1", "Lightning2", "Lightning3"}, false},
+        {BEffectsPool::VoltcragChargeAttackPath, {"animation"}, false},
+    };
+    for (const Strike& strike : strikes) {
+        engine::GameObject* effect = engine::Templates::Instantiate(strike.path);
+        ASSERT_NE(effect, nullptr) << strike.path;
+        effect->transform().SetPosition({});
+        auto* rig = effect->GetComponentInChildren<SkeletalAnimation>();
+        ASSERT_NE(rig, nullptr) << strike.path;
+        for (std::string_view clip : strike.clips) {
+            SCOPED_TRACE(std::string(strike.path) + " " + std::string(clip));
+            PoseAt(*rig, clip, rig->FindClip(clip)->Duration() * 0.3f);
+            const engine::Rect drawn = DrawnBounds(*effect);
+            EXPECT_GT(drawn.x + drawn.width * 0.5f, 100.0f) << "ahead of her";
+            if (strike.atChest) EXPECT_GT(drawn.y + drawn.height * 0.5f, 120.0f) << "at her chest";
+        }
+    }
 }
 
 }  // namespace
