@@ -514,7 +514,9 @@ TEST_F(HeroineStrikeEffects, LandAheadOfTheHeroineNotAtHerFeet) {
             PoseAt(*rig, clip, rig->FindClip(clip)->Duration() * 0.3f);
             const engine::Rect drawn = DrawnBounds(*effect);
             EXPECT_GT(drawn.x + drawn.width * 0.5f, 100.0f) << "ahead of her";
-            if (strike.atChest) EXPECT_GT(drawn.y + drawn.height * 0.5f, 120.0f) << "at her chest";
+            if (strike.atChest) {
+                EXPECT_GT(drawn.y + drawn.height * 0.5f, 120.0f) << "at her chest";
+            }
         }
     }
 }
