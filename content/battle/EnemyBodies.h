@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "content/world/RoomArt.h"
+#include "game/battle/AgentClips.h"
 #include "game/core/GameEnums.h"
 
 namespace engine {
@@ -26,22 +27,12 @@ inline constexpr EnemyLook AllEnemyLooks[] = {EnemyLook::Scuba,  EnemyLook::Tank
 // The clips and events an enemy rig plays. Every look has the shared reaction clips; the brute and
 // flyer looks add "Attack1" and "Attack2", the spinner looks and the dummy add "Attack".
 namespace EnemyClips {
-inline constexpr std::string_view Idle = "Idle";
+// The reaction clips every fighter shares.
+using namespace game::AgentClips;
 inline constexpr std::string_view Attack = "Attack";
 inline constexpr std::string_view Attack1 = "Attack1";
 inline constexpr std::string_view Attack2 = "Attack2";
 inline constexpr std::string_view AttackEnd = "AttackEnd";
-inline constexpr std::string_view BlockEnter = "BlockEnter";
-inline constexpr std::string_view Block = "Block";
-inline constexpr std::string_view BlockExit = "BlockExit";
-inline constexpr std::string_view TakeHitNormal = "TakeHitNormal";
-inline constexpr std::string_view TakeHitBlock = "TakeHitBlock";
-inline constexpr std::string_view TakeHitEnd = "TakeHitEnd";
-inline constexpr std::string_view StunEnter = "StunEnter";
-inline constexpr std::string_view Stun = "Stun";
-inline constexpr std::string_view StunExit = "StunExit";
-inline constexpr std::string_view Death = "Death";
-inline constexpr std::string_view DeathIdle = "DeathIdle";
 }  // namespace EnemyClips
 
 namespace EnemyEvents {

@@ -5,19 +5,21 @@
 
 #include "content/characters/HeroineLook.h"
 #include "engine/anim/SkeletonData.h"
+#include "game/battle/AgentClips.h"
 
 namespace content::characters {
 
 // The clips every heroine rig plays and the event its running clips key at each foot strike
 // (intValue 0 for the near foot, 1 for the far one).
 namespace HeroineClips {
+// The reaction clips every fighter shares.
+using namespace game::AgentClips;
 inline constexpr std::string_view RunStart = "RunStart";
 inline constexpr std::string_view Run = "Run";
 inline constexpr std::string_view RunStop = "RunStop";
-inline constexpr std::string_view Idle = "Idle";
 inline constexpr std::string_view Footstep = "Footstep";
 // Battle: the three combo strikes (each with a "VFXTrigger" just before its "Attack{n}Contact"),
-// their returns to Idle, the held charge attack and the reactions.
+// their returns to Idle and the held charge attack.
 inline constexpr std::string_view Attack1 = "Attack1";
 inline constexpr std::string_view Attack2 = "Attack2";
 inline constexpr std::string_view Attack3 = "Attack3";
@@ -25,17 +27,6 @@ inline constexpr std::string_view Attack1Return = "Attack1Return";
 inline constexpr std::string_view Attack2Return = "Attack2Return";
 inline constexpr std::string_view Attack3ChargeReturn = "Attack3ChargeReturn";
 inline constexpr std::string_view ChargeAttack = "ChargeAttack";
-inline constexpr std::string_view BlockEnter = "BlockEnter";
-inline constexpr std::string_view Block = "Block";
-inline constexpr std::string_view BlockExit = "BlockExit";
-inline constexpr std::string_view TakeHitNormal = "TakeHitNormal";
-inline constexpr std::string_view TakeHitBlock = "TakeHitBlock";
-inline constexpr std::string_view TakeHitEnd = "TakeHitEnd";
-inline constexpr std::string_view StunEnter = "StunEnter";
-inline constexpr std::string_view Stun = "Stun";
-inline constexpr std::string_view StunExit = "StunExit";
-inline constexpr std::string_view Death = "Death";
-inline constexpr std::string_view DeathIdle = "DeathIdle";
 }  // namespace HeroineClips
 
 // The events the battle clips key.

@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Slider.h"
+#include "game/battle/AgentClips.h"
 #include "game/battle/BCharacterBlinker.h"
 #include "game/battle/BEffectsPool.h"
 #include "game/battle/BattleModHooks.h"
@@ -32,6 +33,7 @@ namespace game {
 
 namespace {
 
+namespace Clips = AgentClips;
 using Stats = DesignValues::BaseAgentStats;
 using Feel = DesignValues::PlayerBattleFeel;
 
@@ -95,7 +97,7 @@ void ReleaseShield(engine::GameObject& _shield, ObjectPool* _pool) {
 
 }  // namespace
 
-const std::set<std::string, std::less<>> BAgent::loopedAnims{"Block", "Idle", "Stun", "DeathIdle"};
+const std::set<std::string_view> BAgent::loopedAnims{Clips::Block, Clips::Idle, Clips::Stun, Clips::DeathIdle};
 
 BAgent::BAgent() { canAttack = true; }
 
@@ -190,7 +192,7 @@ std::shared_ptr<engine::TrackEntry> BAgent::safePlayClip(std::string_view _name,
         if (rig && rig->HasClip(_next)) {
             const bool loops = loopedAnims.contains(_next);
             rig->AddAnimation(0, _next, loops, 0.0f);
-            if (!loops && rig->HasClip("Idle")) rig->AddAnimation(0, "Idle", true, 0.0f);
+            if (!loops && rig->HasClip(Clips::Idle)) rig->AddAnimation(0, Clips::Idle, true, 0.0f);
         } else {
             engine::Log::Warning("{0} does not have next anim, {1}", gameObject().name, _next);
         }
@@ -276,9 +278,9 @@ engine::Routine BAgent::doStun() { return baseStun(); }
 engine::Routine BAgent::baseStun() {
     while (IsAttacking) co_await engine::NextFrame{};
     safePlayAudio(effectsData.StunnedVO, 1.0f, 1.0f);
-    safePlayClip("StunEnter", "Stun");
+    safePlayClip(Clips::StunEnter, Clips::Stun);
     const float fullTime = stunnedTime();
-    const float baseTime = fullTime - getTimeForClip("StunExit");
+    const float baseTime = fullTime - getTimeForClip(Clips::StunExit);
 
     safePlayAudio(effectsData.ShieldBreakSound, 1.0f, EffectSoundVolume);
     const engine::Transform* stunPos = transform().Find("StunPos");
@@ -298,7 +300,7 @@ engine::Routine BAgent::baseStun() {
 
     // The effect expires by itself.
     stunEffect = nullptr;
-    safePlayClip("StunExit", "Idle");
+    safePlayClip(Clips::StunExit, Clips::Idle);
     const float initialStamina = Stamina;
     while (fullTime > 0.0f && timer <= fullTime) {
         Stamina = engine::Lerp(initialStamina, MaxStamina(), timer / fullTime);
@@ -369,7 +371,7 @@ engine::Routine BAgent::baseBlock(std::function<void()> _onBlockStarted) {
 
     const float start = static_cast<float>(engine::Time::GameTime());
     blockStartTime = start;
-    safePlayClip("BlockEnter", "Block", blockStartSpeedScalar());
+    safePlayClip(Clips::BlockEnter, Clips::Block, blockStartSpeedScalar());
     safePlayAudio(effectsData.BlockStartSound, 1.0f, EffectSoundVolume);
     if (_onBlockStarted) _onBlockStarted();
 
@@ -383,7 +385,7 @@ engine::Routine BAgent::baseBlock(std::function<void()> _onBlockStarted) {
         onTakeDamage();
         stopBlocking();
     }
-    if (!IsStunned() && !IsAttacking) safePlayClip("BlockExit", "Idle");
+    if (!IsStunned() && !IsAttacking) safePlayClip(Clips::BlockExit, Clips::Idle);
 }
 
 // ---------------------------------------------------------------- attacking
@@ -463,7 +465,7 @@ engine::Routine BAgent::doCounterAttack(float _delay) {
     BattleManager::AttackOpponent(std::move(packet));
 
     co_await engine::WaitSeconds(getTimeForClip("Attack1"));
-    safePlayClip("Attack1Return", "Idle");
+    safePlayClip("Attack1Return", Clips::Idle);
     co_await engine::WaitSeconds(getTimeForClip("Attack1Return"));
     canAttack = true;
     onEndAttack();
@@ -588,10 +590,10 @@ void BAgent::onDamageTaken() {
 
 engine::Routine BAgent::takeHitReaction(bool _blocking) {
     const bool stunned = IsStunned();
-    const char* clip = _blocking ? "TakeHitBlock" : "TakeHitNormal";
+    const std::string_view clip = _blocking ? Clips::TakeHitBlock : Clips::TakeHitNormal;
     if (_blocking) {
         // The guard pose follows the hit at once.
-        safePlayClip(clip, "Block");
+        safePlayClip(clip, Clips::Block);
         engine::SkeletalAnimation* rig = skeleton.Get();
         BEffectsPool::CreateNormalBlockEffectAtPos(rig ? rig->transform().GetPosition() : transform().GetPosition(),
                                                    blockHitScale());
@@ -607,15 +609,15 @@ engine::Routine BAgent::takeHitReaction(bool _blocking) {
         timer += clockDeltaTime();
     }
     if (_blocking) co_return;
-    if (stunned) safePlayClip("StunEnter", "Stun");
-    else if (hasClip("TakeHitEnd")) safePlayClip("TakeHitEnd", "Idle");
-    else safePlayClip("Idle");
+    if (stunned) safePlayClip(Clips::StunEnter, Clips::Stun);
+    else if (hasClip(Clips::TakeHitEnd)) safePlayClip(Clips::TakeHitEnd, Clips::Idle);
+    else safePlayClip(Clips::Idle);
 }
 
 void BAgent::onPerfectBlock(bool _externalSource) {
     safePlayAudio(effectsData.PerfectBlockSound, 1.0f, EffectSoundVolume);
     if (!_externalSource) {
-        safePlayClip("Block");
+        safePlayClip(Clips::Block);
         if (!BTutorialManager::InCounterAttackTutorial)
             BGameplaySleep::Sleep(Feel::PerfectBlockSleepTime, PerfectBlockSleepDelay);
         BEffectsPool::CreatePerfectBlockEffectAtPos(transform().GetPosition());
@@ -635,7 +637,7 @@ engine::Routine BAgent::counterAttackWindow() { co_await engine::WaitSeconds(Fee
 void BAgent::onDeath() {
     holdingBlock = false;
     stopBlocking();
-    safePlayClip("Death", "DeathIdle");
+    safePlayClip(Clips::Death, Clips::DeathIdle);
     safePlayAudio(effectsData.DeathSound, 1.0f, EffectSoundVolume);
     isDead = true;
 }

@@ -41,7 +41,7 @@ using OnTelegraphUpdate = engine::Event<float /*_percent*/, float /*_totalTime*/
 class BAgent : public BattleCombatant {
 public:
     // Clips that loop whenever they are played.
-    static const std::set<std::string, std::less<>> loopedAnims;
+    static const std::set<std::string_view> loopedAnims;
 
     BAgent();
 

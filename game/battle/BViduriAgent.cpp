@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/RendererTweens.h"
+#include "game/battle/AgentClips.h"
 #include "game/core/BattleManager.h"
 #include "game/core/DesignValuesEnemies.h"
 
@@ -22,7 +23,7 @@ const FlyerTuning& BViduriAgent::tuning() const { return ViduriTuning; }
 void BViduriAgent::onDeath() {
     OnBlockReleased();
     const engine::Ref<engine::GameObject> body(&gameObject());
-    const std::shared_ptr<engine::TrackEntry> death = safePlayClip("Death");
+    const std::shared_ptr<engine::TrackEntry> death = safePlayClip(AgentClips::Death);
     if (death) {
         death->Complete.Add([body](engine::TrackEntry&) {
             if (body) body->GetWorld().Destroy(body.Get());
