@@ -7,8 +7,8 @@
 #include <chrono>
 
 #include "bench/GameplayHarness.h"
-#include "game/core/BattleHooks.h"
 #include "game/core/BattleManager.h"
+#include "game/debug/BDebugOverlay.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr double FrameBudgetSeconds = 1.0 / 60.0;
 
 std::unique_ptr<bench_support::GameplayHarness> NewRun(std::uint64_t _seed) {
     auto harness = std::make_unique<bench_support::GameplayHarness>(_seed);
-    game::BattleHooks::debugSwitches.Invincible = [] { return true; };
+    game::BDebugOverlay::Invincible = true;
     return harness;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/core/SaveLoadManager.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "tests/support/HeadlessGame.h"
 
@@ -17,6 +18,7 @@ public:
         engine::Log::SetQuiet(true);
         game::SaveLoadManager::Load();
         game::BTutorialManager::InTutorial = false;
+        game::SaveLoadManager::Save();
         engine::Random::Seed(_seed);
         StartGameplay();
     }

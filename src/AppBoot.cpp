@@ -10,23 +10,23 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/l10n/Localization.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/services/Network.h"
 #include "engine/services/LocalAdvertService.h"
-#include "engine/ui/PointerRouter.h"
-#include "engine/l10n/Localization.h"
+#include "engine/services/Network.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/Paths.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/ui/PointerRouter.h"
+#include "game/app/AdMob.h"
+#include "game/app/GameStatics.h"
 #include "game/core/SaveInspector.h"
 #include "game/core/SaveLoadManager.h"
-#include "game/app/AdMob.h"
+#include "game/core/SceneNames.h"
 #include "game/debug/AutoPlayer.h"
-#include "game/world/EnvironmentManager.h"
 #include "game/tutorial/BTutorialManager.h"
-#include "game/ui/SceneNames.h"
 #include "game/util/BInternetConnection.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/sdl/OpenAlBackend.h"
@@ -63,7 +63,6 @@ void InstallNetwork(const AppOptions& _options) {
 // The advert ids the game's AdMob uses, and the service that fills them: the local one shows its
 // full-screen test advert when the network answers (or always, with --ads-loaded).
 void InstallAdverts(const AppOptions& _options) {
-    game::AdMob::Reset();
     if (!_options.adAppId.empty()) game::AdvertSettings::AppId = _options.adAppId;
     if (!_options.adUnit.empty()) game::AdvertSettings::AdUnitId = _options.adUnit;
     if (_options.adService == AdService::None) {
@@ -151,6 +150,9 @@ void SkipTutorialInSave() {
 int RunApp(const AppOptions& _options) {
     if (_options.saveInspection != SaveInspection::None) return InspectSave(_options);
     engine::Log::SetQuiet(_options.headless);
+    // A new app: what an earlier run in this process (the tests) left in the game's statics is
+    // forgotten.
+    game::GameStatics::ResetAll();
     if (!_options.dataDir.empty()) engine::Paths::SetDataDirectoryOverride(std::filesystem::path(_options.dataDir));
     InstallNetwork(_options);
     InstallAdverts(_options);
@@ -159,8 +161,6 @@ int RunApp(const AppOptions& _options) {
     InstallAudioBackend(_options.headless);
     const std::unique_ptr<engine::KeyValueStore> store = OpenStore();
     const engine::ScopedCurrentStore currentStore(*store);
-    // From here on a save asked for anywhere (SaveHook::Request) writes the progress record.
-    game::SaveLoadManager::InstallHooks();
     LoadTexts();
     if (_options.skipTutorial) SkipTutorialInSave();
 
@@ -178,9 +178,7 @@ int RunApp(const AppOptions& _options) {
         std::fprintf(stderr, "skerry: --scene '%s' is not a scene of the game\n", firstScene.c_str());
         return BadCommandLineExitCode;
     }
-    // A new app: the island choice of an earlier run in this process (the tests) is forgotten, and
-    // the seed is set just before the first scene, so a seed replays the same run every time.
-    game::EnvironmentManager::ResetForNewApp();
+    // The seed is set just before the first scene, so a seed replays the same run every time.
     SeedRandom(_options);
     if (!engine::SceneManager::LoadSceneNow(firstScene)) return 1;
     const engine::Ref<game::AutoPlayer> bot = _options.bot ? &game::AutoPlayer::Launch() : nullptr;

@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config                      # build
+  python3                                               # the header layering check
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev         # window, text, PNG screenshots
   fonts-dejavu-core                                     # the font the game draws with
   libopenal-dev                                         # sound (OpenAL Soft)

@@ -16,7 +16,6 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "game/battle/BPlayerInput.h"
-#include "game/ui/BBaseOverlay.h"
 #include "game/ui/LocalizedText.h"
 
 namespace content {
@@ -272,10 +271,6 @@ void MakeNavGroup(World& _world, GameObject& _root, game::BPlayerInput& _input) 
     _input.characterSwapPointerLocation = &pointer.gameObject();
 }
 
-bool AnyOverlayOpen() {
-    return !World::Current().FindObjectsOfType<game::BBaseOverlay>().empty();
-}
-
 GameObject* BuildBattleHud(World& _world) {
     GameObject* root = _world.CreateObject("BattleHUD");
     Canvas* canvas = root->AddComponent<Canvas>();
@@ -292,7 +287,6 @@ GameObject* BuildBattleHud(World& _world) {
         _input.timerPointerLocation =
             &Ui(_world, anchors.gameObject(), "Timer Pointer", TopLeft, Centre, TimerPointerPosition, {10.0f, 10.0f})
                  .gameObject();
-        _input.IsAnyOverlayOpen = AnyOverlayOpen;
     });
     return root;
 }

@@ -23,15 +23,12 @@
 #include "game/battle/BEffectsPool.h"
 #include "game/core/BGameplayInit.h"
 #include "game/core/BTimerHUD.h"
-#include "game/ui/BattleHookWiring.h"
+#include "game/core/SceneNames.h"
 #include "game/ui/BEmptySceneDebug.h"
 #include "game/ui/BGirlSelectOverlay.h"
-#include "game/ui/BScreenFade.h"
-#include "game/ui/SceneNames.h"
+#include "game/ui/BPauseOverlay.h"
 #include "game/world/BCurrencyPool.h"
 #include "game/world/BPlayerNavParty.h"
-#include "game/world/WorldHooks.h"
-#include "game/world/WorldWiring.h"
 
 namespace content {
 
@@ -44,34 +41,6 @@ constexpr Color SeaDeep = Color::Hex(0x0d3a52);
 constexpr int BackButtonSortingOrder = 50;
 
 game::BAudioManager::Clip Sound(std::string_view _path) { return AudioClips::Exists(_path) ? AudioClips::Load(_path) : nullptr; }
-
-bool GirlSelectShowing() {
-    const game::BGirlSelectOverlay* overlay = game::BGirlSelectOverlay::Instance();
-    return overlay && overlay->gameObject().ActiveInHierarchy();
-}
-
-// The navigator and the party reach the scene's overlays and fades through these. There is no
-// pause overlay and no gift overlay yet, so neither can be open (the defaults say so).
-void InstallScreenHooks() {
-    game::WorldScreenHooks& screens = game::WorldHooks::screens;
-    screens.SelectedHeroine = [] {
-        const game::BGirlSelectOverlay* overlay = game::BGirlSelectOverlay::Instance();
-        return overlay ? overlay->Selected : game::Alien::None;
-    };
-    screens.StartFadeToBlack = [](float _seconds) { game::BScreenFade::StartFadeToBlack(_seconds, false, {}, 1.0f); };
-    screens.StartFadeToClear = [](float _seconds) { game::BScreenFade::StartFadeToClear(_seconds, false, {}, 1.0f); };
-    game::BTimerHUD::hooks.IsGirlSelectActive = GirlSelectShowing;
-    game::BPlayerNavParty::hooks.ShowEndOfRunText = [](bool _timerDeath) {
-        if (_timerDeath) game::BEffectsPool::CreateOutOfTimeText();
-        else game::BEffectsPool::CreateDefeatText();
-    };
-    game::BPlayerNavParty::hooks.CloseGirlSelectIfCallerWillClose = [] {
-        game::BGirlSelectOverlay* overlay = game::BGirlSelectOverlay::Instance();
-        if (!overlay || !overlay->CallerWillCloseOverlay) return;
-        overlay->CallerWillCloseOverlay = false;
-        if (overlay->gameObject().ActiveInHierarchy()) overlay->Close(true);
-    };
-}
 
 void BuildNavigationParty(World& _world) {
     GameObject* object = _world.CreateObject("Navigation Party");
@@ -106,9 +75,6 @@ void BuildBackButton(World& _world) {
 }  // namespace
 
 void BuildGameplayScene(World& _world) {
-    game::BattleHookWiring::Install();
-    game::WorldWiring::Install();
-    InstallScreenHooks();
     // First, so the run is prepared before anything else in the scene starts.
     _world.CreateObject("Gameplay Init")->AddComponent<game::BGameplayInit>();
     GameObject& camera = kit::MakeCamera(_world, SeaDeep);
@@ -120,6 +86,7 @@ void BuildGameplayScene(World& _world) {
     Templates::Instantiate(std::string(BattleHudPath));
     _world.CreateObject("AdMob")->AddComponent<game::AdMob>();
     Templates::Instantiate(game::BGirlSelectOverlay::TemplatePath);
+    _world.CreateObject("Pause Overlay")->AddComponent<game::BPauseOverlay>();
     BuildNavigationParty(_world);
     BuildBackButton(_world);
 }

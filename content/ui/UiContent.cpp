@@ -8,10 +8,10 @@
 #include "content/ui/GirlSelectTemplate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "game/core/SceneNames.h"
 #include "game/ui/BGenericConfirmOverlay.h"
 #include "game/ui/BGirlSelectOverlay.h"
 #include "game/ui/BScreenFade.h"
-#include "game/ui/SceneNames.h"
 
 namespace content {
 

@@ -71,7 +71,9 @@ void AdMob::Reset() {
     _onAdClosed = {};
     _onAdRewarded = {};
     isPlaying = false;
-    subscription = {};
+    // The handlers go before the service they are connected to.
+    subscription.connections.clear();
+    subscription.service.reset();
     requestedAdUnit.clear();
 }
 

@@ -12,8 +12,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/battle/AgentEffectsData.h"
-#include "game/battle/AttackPacket.h"
 #include "game/core/AcquiredStats.h"
+#include "game/core/AttackPacket.h"
 #include "game/core/BattleCombatant.h"
 #include "game/core/GameEnums.h"
 

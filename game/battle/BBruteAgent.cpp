@@ -6,8 +6,8 @@
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
-#include "game/battle/AttackPacket.h"
 #include "game/battle/EnemyKindSupport.h"
+#include "game/core/AttackPacket.h"
 #include "game/core/BattleManager.h"
 #include "game/core/DesignValuesEnemies.h"
 

@@ -7,8 +7,8 @@
 #include "engine/anim/SkeletalAnimation.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Event.h"
-#include "game/battle/AttackPacket.h"
 #include "game/battle/EnemyKindSupport.h"
+#include "game/core/AttackPacket.h"
 #include "game/core/BattleManager.h"
 #include "game/core/DesignValuesEnemies.h"
 

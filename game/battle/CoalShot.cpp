@@ -6,13 +6,13 @@
 #include "engine/core/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenSystem.h"
-#include "game/battle/AttackPacket.h"
 #include "game/battle/BEffectsPool.h"
 #include "game/battle/BEnemyAgent.h"
 #include "game/battle/BattleLeads.h"
-#include "game/battle/BattleModHooks.h"
 #include "game/battle/EnemyKindSupport.h"
+#include "game/core/AttackPacket.h"
 #include "game/core/BattleManager.h"
+#include "game/mods/BShieldMod.h"
 
 namespace game {
 
@@ -58,7 +58,7 @@ struct Flight {
         const float elapsed = duration > 0.0f ? motion.Elapsed() / duration : 1.0f;
         const BAgent* heroine = PlayerLeadAgent();
         const bool blocked = heroine && heroine->IsBlocking() && elapsed > settings.blockCutoff;
-        const bool shielded = BattleModHooks::Installed().ShieldIsDefending() && elapsed > settings.shieldCutoff;
+        const bool shielded = BShieldMod::IsDefending && elapsed > settings.shieldCutoff;
         if (blocked || shielded) {
             Hit(false);
             End();

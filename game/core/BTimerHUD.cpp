@@ -10,10 +10,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 #include "game/app/AdMob.h"
-#include "game/core/BattleHooks.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
+#include "game/mods/BSlowDrainMod.h"
 #include "game/tutorial/BTutorialManager.h"
+#include "game/ui/BGiftOverlay.h"
+#include "game/ui/BGirlSelectOverlay.h"
+#include "game/world/BPlayerNavParty.h"
+#include "game/world/BWorldMapDragger.h"
 
 namespace game {
 
@@ -36,13 +40,7 @@ std::string BTimerHUD::Format(Milliseconds _time) {
     return TwoDigits(minutes) + ":" + TwoDigits(seconds) + ":" + TwoDigits(hundredths);
 }
 
-void BTimerHUD::InstallRunTimerHooks() {
-    BattleHooks::runTimer.TimerRunOut = [] { return TimerRunOut; };
-    BattleHooks::runTimer.StartTimerFromFirstRoom = [] { StartTimerFromFirstRoom = true; };
-}
-
 void BTimerHUD::Awake() {
-    InstallRunTimerHooks();
     // The gameplay start sets it again in its first-frame step, which runs before this HUD's.
     StartTimerFromFirstRoom = false;
     PauseMorphdial = false;
@@ -56,7 +54,7 @@ void BTimerHUD::Start() {
     startPosition = transform().localPosition;
     MoveOffScreen();
     const engine::Ref<BTimerHUD> self(this);
-    roomEntered = hooks.SubscribeEnteredNewRoom([self] {
+    roomEntered = engine::ScopedConnection(BWorldMapDragger::HandleEnteredNewRoom, [self](std::shared_ptr<RoomNode>, bool) {
         if (BTimerHUD* live = self.Get()) live->onEnteredNewRoom();
     });
     TimerRunOut = false;
@@ -87,12 +85,12 @@ void BTimerHUD::MoveOffScreen() {
 
 void BTimerHUD::onEnteredNewRoom() {
     // Once the time has run out a room entry must not start the clock again.
-    if (startedTimer || TimerRunOut || BattleHooks::tutorial.IsRunning()) return;
+    if (startedTimer || TimerRunOut || BTutorialManager::IsRunning()) return;
     startedTimer = true;
     engine::TweenLocalMove(transform(), startPosition, SlideInTime)
         .SetEase(engine::Ease::OutSine)
         .OnComplete([] {
-            if (!BTutorialManager::ShownTimer) hooks.ShowTimerTutorial();
+            if (!BTutorialManager::ShownTimer) BTutorialManager::ShowTimerTutorial();
         });
 }
 
@@ -100,7 +98,7 @@ void BTimerHUD::AddTime() { timer += DesignValues::TimerValues::PickupAddTime; }
 
 bool BTimerHUD::IsCountingHeld() const {
     if (AdMob::isPlaying || PauseMorphdial || !startedTimer) return true;
-    if (hooks.IsGiftOverlayOpen() || hooks.IsGirlSelectActive()) return true;
+    if (BGiftOverlay::IsGiftOverlayOpen || BGirlSelectOverlay::IsShowing()) return true;
     switch (BattleManager::CurrentGameState()) {
         case GameState::GameOver:
         case GameState::ObjectiveEvent:
@@ -115,7 +113,7 @@ bool BTimerHUD::IsCountingHeld() const {
 void BTimerHUD::Update() {
     if (IsCountingHeld()) return;
     // Whole milliseconds of scaled time, the fraction dropped: 16 ms a frame at 60 frames a second.
-    const double drained = static_cast<double>(engine::Time::DeltaTime()) * 1000.0 * hooks.DrainModifier();
+    const double drained = static_cast<double>(engine::Time::DeltaTime()) * 1000.0 * BSlowDrainMod::DrainModifier;
     timer -= Milliseconds{static_cast<long long>(std::trunc(drained))};
     ShowTime(timer);
 
@@ -130,11 +128,15 @@ void BTimerHUD::Update() {
     const bool hurry = timer <= DesignValues::TimerValues::HurryUpTime;
     if (!hurry && InHurryUp()) {
         StopHurryUp();
-        hooks.PlayGameplayMusic(false);
+        PlayGameplayMusic(false);
     } else if (hurry && !InHurryUp()) {
         StartHurryUp();
-        hooks.PlayGameplayMusic(true);
+        PlayGameplayMusic(true);
     }
+}
+
+void BTimerHUD::PlayGameplayMusic(bool _hurryup) {
+    if (BPlayerNavParty* party = BPlayerNavParty::Instance()) party->PlayGameplayMusic(_hurryup);
 }
 
 void BTimerHUD::ShowTime(Milliseconds _time) {

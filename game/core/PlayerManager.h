@@ -2,13 +2,12 @@
 
 #include <bitset>
 #include <cstdint>
-#include <variant>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "game/core/AcquiredStats.h"
-#include "game/core/BattleHooks.h"
 #include "game/core/GameEnums.h"
+#include "game/core/HeroinePick.h"
 #include "game/core/ObjectiveManager.h"
 #include "game/core/OrderedMap.h"
 #include "game/core/PersistedFields.h"
@@ -114,7 +113,7 @@ public:
     // After a heroine fell in battle: the one heroine left able to fight, or, with all three
     // unlocked and more than one able, the heroine-select overlay opened for the player to choose
     // (the caller makes the choice active). Any other state is an out-of-range error.
-    static std::variant<Alien, GirlSelectOverlayRef> SwitchToNextZelInBattle();
+    static HeroinePick SwitchToNextZelInBattle();
     // That heroine's purchases; None is an out-of-range error.
     AcquiredStats& GetAcquiredStatForGirl(Alien _girl);
     const AcquiredStats& GetAcquiredStatForGirl(Alien _girl) const;

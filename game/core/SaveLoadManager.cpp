@@ -16,13 +16,11 @@
 #include "game/app/BBootupFlowManager.h"
 #include "game/app/BSponsorshipManager.h"
 #include "game/app/GameNotifications.h"
-#include "game/core/BattleHooks.h"
 #include "game/core/BattleManager.h"
 #include "game/core/SaveLoadManagerBinaryForm.h"
 #include "game/mods/BIdleEarnMod.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/util/BAudioManager.h"
-#include "game/util/SaveHook.h"
 #include "game/util/Utilities.h"
 
 namespace game {
@@ -95,11 +93,6 @@ void SaveLoadManager::SaveDefaultValues() {
         engine::Log::Error("the new game's save does not read back; playing on with its values unsaved");
         if (!saveLoadBlocked) Apply(defaults);
     }
-}
-
-void SaveLoadManager::InstallHooks() {
-    SaveHook::Install(&SaveLoadManager::Save);
-    BattleHooks::saveSystem.Load = &SaveLoadManager::Load;
 }
 
 engine::Expected<SaveLoadManager> SaveLoadManager::ReadStored(const engine::KeyValueStore& _store) {

@@ -8,10 +8,10 @@
 
 #include "engine/serialization/Expected.h"
 #include "engine/serialization/NrbfPrimitive.h"
+#include "game/core/GiftSpawner.h"
 #include "game/core/PersistedFields.h"
 #include "game/core/PlayerManager.h"
 #include "game/core/SaveChunks.h"
-#include "game/world/GiftSpawner.h"
 
 namespace engine {
 class KeyValueStore;
@@ -51,10 +51,8 @@ public:
     static void Load();
     // Erases the whole store, writes a new game's record and loads it.
     static void SaveDefaultValues();
-    // Connects the hooks through which code that cannot call this class saves and loads:
-    // SaveHook::Request() saves, and the gameplay start's BattleHooks::saveSystem.Load loads.
-    static void InstallHooks();
-
+    // Puts a new game's values in place of the live ones; the store is not touched.
+    static void ApplyNewGame() { Apply(SaveLoadManager()); }
     // The record the store holds, or why it cannot be used ("no save" when there is none). Reads
     // only; the store and the live state are not touched.
     static engine::Expected<SaveLoadManager> ReadStored(const engine::KeyValueStore& _store);

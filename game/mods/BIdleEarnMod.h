@@ -16,6 +16,8 @@ public:
     static inline std::optional<engine::Clock::TimePoint> AppPauseTime;
     // Gold earned while away and not yet collected.
     static inline std::int32_t GearCache = 0;
+    // The banner waits while the heroine is being brought in.
+    static inline bool WaitForBringIn = false;
 };
 
 }  // namespace game

@@ -5,12 +5,13 @@
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UIImage.h"
+#include "game/core/SceneNames.h"
 #include "game/ui/BEmptySceneDebug.h"
 #include "game/ui/GraphicTweens.h"
-#include "game/ui/SceneNames.h"
 
 namespace game {
 
@@ -69,6 +70,10 @@ engine::TweenHandle BBaseOverlay::animateOutScale() {
 void BBaseOverlay::animateOutScaleInstant() {
     if (engine::GameObject* panel = container.Get()) panel->transform().localScale = {0.0f, 0.0f};
     if (engine::UIImage* image = bg.Get()) image->color.a = 0.0f;
+}
+
+bool BBaseOverlay::AnyOpen() {
+    return engine::World::HasCurrent() && !engine::World::Current().FindObjectsOfType<BBaseOverlay>().empty();
 }
 
 void BBaseOverlay::GoToTitle() { goToScene(SceneNames::Title); }

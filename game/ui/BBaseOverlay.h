@@ -50,6 +50,9 @@ public:
     // Puts container and background into their hidden end state at once.
     void animateOutScaleInstant();
 
+    // Some overlay of the current scene is active.
+    static bool AnyOpen();
+
     // Button targets: change scene (stopping the music) on the first tap only.
     void GoToTitle();
     void GoToGameplay();

@@ -4,18 +4,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "game/core/BattleHooks.h"
+#include "game/battle/BEffectsPool.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/util/BAudioManager.h"
 #include "game/world/BCurrencyPool.h"
-#include "game/world/PickupHooks.h"
+#include "game/world/BWorldMapDragger.h"
 
 namespace game {
 
 void BLootable::Awake() {
     skelAnim = gameObject().GetComponentInChildren<engine::SkeletalAnimation>(true);
     const engine::Ref<BLootable> self(this);
-    roomEntered = PickupHooks::SubscribeEnteredNewRoom([self] {
+    roomEntered = engine::ScopedConnection(BWorldMapDragger::HandleEnteredNewRoom, [self](std::shared_ptr<RoomNode>, bool) {
         if (BLootable* live = self.Get()) live->OnEnteredNewRoom();
     });
 }
@@ -32,7 +32,7 @@ engine::Routine BLootable::Sparkle() {
         // The sparkle sits to the right of the body's origin, where the fallen body lies.
         const engine::Vec2 offset{static_cast<float>(engine::Random::Range(300, 350)),
                                   static_cast<float>(engine::Random::Range(-30, 30))};
-        PickupHooks::ShowCollectEffect(transform().GetPosition() + offset);
+        BEffectsPool::CreateCollectEffectAtPos(transform().GetPosition() + offset);
         co_await engine::WaitSeconds(engine::Random::Range(sparkleTime.min(), sparkleTime.max()));
     }
 }
@@ -40,12 +40,12 @@ engine::Routine BLootable::Sparkle() {
 void BLootable::StopSparkle() { StopRoutine(sparkleRoutine); }
 
 void BLootable::OnPointerDown(const engine::PointerEventData&) {
-    BattleHooks::tutorial.SetRoomsSinceLooted(-1);
+    if (BTutorialManager* tutorial = BTutorialManager::Instance()) tutorial->RoomsSinceLooted = -1;
     PlayLootReaction();
 
     const engine::Vec2 destination =
-        PickupHooks::CurrentRoomCentre() + engine::Vec2{static_cast<float>(engine::Random::Range(-300, 300)),
-                                                        static_cast<float>(engine::Random::Range(-380, -279))};
+        BWorldMapDragger::CurrentRoomCentre() + engine::Vec2{static_cast<float>(engine::Random::Range(-300, 300)),
+                                                             static_cast<float>(engine::Random::Range(-380, -279))};
     const engine::Vec2 origin{transform().GetPosition().x, destination.y};
     CanDropTimePickup = CanDropTimePickup && BTutorialManager::ShownTimer;
 

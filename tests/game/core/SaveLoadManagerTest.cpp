@@ -19,12 +19,10 @@
 #include "game/app/BBootupFlowManager.h"
 #include "game/app/BSponsorshipManager.h"
 #include "game/app/GameNotifications.h"
-#include "game/core/BattleHooks.h"
 #include "game/core/BattleManager.h"
 #include "game/mods/BIdleEarnMod.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/util/BAudioManager.h"
-#include "game/util/SaveHook.h"
 #include "tests/game/core/SaveLoadTestSupport.h"
 #include "tests/support/TempDirectory.h"
 
@@ -52,7 +50,9 @@ public:
 };
 
 // Every owner of a saved value away from its new-game value.
+// Progress made in one go: the saves its steps would ask for are held back until it is all there.
 void PlaySomeProgress() {
+    game::SaveLoadManager::saveLoadBlocked = true;
     PlayerManager::IncrementGear(300);
     PlayerManager::SetHeartShardCount(4);
     PlayerManager::UnlockGirl(Alien::Zipstreak);
@@ -76,6 +76,7 @@ void PlaySomeProgress() {
     game::GameNotifications::AllowNotifications = false;
     game::BIdleEarnMod::AppPauseTime = Now - 10min;
     game::BIdleEarnMod::GearCache = 25;
+    game::SaveLoadManager::saveLoadBlocked = false;
 }
 
 // Moves every owner on from what PlaySomeProgress left, without saving.
@@ -150,7 +151,6 @@ protected:
         engine::Paths::SetDataDirectoryOverride(folder.Path());
         engine::Clock::SetFake(Now);
         engine::Random::Seed(11);
-        game::BattleHooks::ResetAll();
         BAudioManager::MusicMuted = BAudioManager::SfxMuted = false;
         // Every owner back to a new game, then an empty store.
         Saves::SaveDefaultValues();
@@ -159,8 +159,6 @@ protected:
     }
     void TearDown() override {
         Saves::saveLoadBlocked = false;
-        game::SaveHook::Install({});
-        game::BattleHooks::ResetAll();
         BAudioManager::MusicMuted = BAudioManager::SfxMuted = false;
         engine::Clock::SetFake(std::nullopt);
         engine::Paths::SetDataDirectoryOverride(std::nullopt);
@@ -307,13 +305,12 @@ TEST_F(SaveLoadManager, SaveAndLoadAreSkippedWhileOneIsRunning) {
     EXPECT_FALSE(Saves::saveLoadBlocked);
 }
 
-TEST_F(SaveLoadManager, HooksSaveAndLoadThroughTheManager) {
-    Saves::InstallHooks();
+TEST_F(SaveLoadManager, ProgressThatSavesItselfWritesTheStoreAndALoadBringsItBack) {
     PlayerManager::SetBestScore(900);
     EXPECT_EQ(store.flushes, 1);
     PlayerManager::IncrementGear(50);
 
-    game::BattleHooks::saveSystem.Load();
+    Saves::Load();
     EXPECT_EQ(PlayerManager::BestScore(), 900u);
     EXPECT_EQ(PlayerManager::GoldCount(), 0u);
 }

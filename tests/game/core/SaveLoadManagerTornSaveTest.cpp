@@ -33,6 +33,8 @@ constexpr game::Alien Heroines[] = {game::Alien::Cinderjack, game::Alien::Zipstr
 // The live state of save number _n. Every value follows from _n, and the heroine and mod counts
 // change the record's length, so a record stitched together from two saves never looks whole.
 void PlaySave(std::int32_t _n) {
+    // The state is made in one go: the saves its steps would ask for are held back meanwhile.
+    Saves::saveLoadBlocked = true;
     PlayerManager::ReplaceInstance(PlayerManager());
     PlayerManager::IncrementGear(static_cast<std::uint32_t>(_n % 997));
     PlayerManager::SetHeartShardCount(static_cast<std::uint32_t>(_n));
@@ -43,6 +45,7 @@ void PlaySave(std::int32_t _n) {
     GiftSpawner::Instance().TimeSinceLastFreeGift = Start + std::chrono::seconds(_n);
     game::BTutorialManager::BattlesSinceStarted = _n;
     game::BIdleEarnMod::GearCache = 7 * _n;
+    Saves::saveLoadBlocked = false;
 }
 
 // Checks that the live state is exactly save number _n.

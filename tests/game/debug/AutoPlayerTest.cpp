@@ -62,7 +62,7 @@ TEST_F(AutoPlayerTest, FightsItsWayOnLootsTheFallenAndTakesEveryCoin) {
     const float behindHer = dragger->CurrentRoom->Center().x - 1024.0f;
     for (const engine::Ref<game::BLootable>& body : bodies) {
         if (body && body->transform().GetPosition().x < behindHer) {
-            EXPECT_FALSE(body->IsSparkling());
+            EXPECT_FALSE(body->IsSparkling()) << "body at " << body->transform().GetPosition().x << " room " << dragger->CurrentRoom->Center().x << " coins " << body->CoinsToDrop << " time " << body->CanDropTimePickup;
         }
     }
     for (const game::BPickup* pickup : world->FindObjectsOfType<game::BPickup>()) {

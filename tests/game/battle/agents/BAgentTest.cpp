@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
-#include "game/battle/AttackPacket.h"
+#include "game/core/AttackPacket.h"
 #include "game/core/BGameplaySleep.h"
 #include "game/core/BattleManager.h"
 #include "tests/game/battle/agents/AgentTestKinds.h"

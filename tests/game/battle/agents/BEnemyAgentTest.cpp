@@ -8,14 +8,15 @@
 #include "engine/anim/SkeletalAnimation.h"
 #include "engine/core/Random.h"
 #include "engine/render/ShapeRenderer.h"
-#include "game/battle/AttackPacket.h"
-#include "game/battle/BattleModHooks.h"
+#include "game/core/AttackPacket.h"
 #include "game/core/BDifficultyManager.h"
 #include "game/core/BGameplayInit.h"
 #include "game/core/BattleManager.h"
 #include "game/core/DifficultyTables.h"
 #include "game/core/PlayerManager.h"
-#include "game/core/ProgressHooks.h"
+#include "game/mods/BPoisonMod.h"
+#include "game/mods/BSapMod.h"
+#include "game/mods/BSlowMod.h"
 #include "game/world/BLootable.h"
 #include "tests/game/battle/agents/AgentTestKinds.h"
 #include "tests/support/BattleFixture.h"
@@ -28,19 +29,14 @@ using agent_kinds::TestEnemyAI;
 using agent_kinds::TestHeroine;
 using game::AttackPacket;
 using game::BattleManager;
-using game::BattleModHooks;
 
 class BEnemyAgentTest : public testing_support::BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        game::ProgressHooks::ResetAll();
-        game::PlayerManager::ReplaceInstance(game::PlayerManager{});
-        game::BGameplayInit::EasyEnemies = 0;
     }
     void TearDown() override {
         game::DifficultyTables::Uninstall();
-        game::ProgressHooks::ResetAll();
         BattleFixture::TearDown();
     }
 
@@ -116,7 +112,7 @@ TEST_F(BEnemyAgentTest, SlowedEnemyStretchesItsClipsAndIdles) {
     for (int i = 0; i < 2; ++i) {
         const float slow = slows[i];
         SCOPED_TRACE(testing::Message() << "slow " << slow);
-        BattleModHooks::Installed().SlowSpeedModifier = [slow] { return slow; };
+        game::BSlowMod::SpeedModifier = slow;
         FreshWorld();
         engine::Random::Seed(77);
         Build();
@@ -215,14 +211,24 @@ TEST_F(BEnemyAgentTest, GoldYieldIsOneOrTwoCoins) {
 }
 
 TEST_F(BEnemyAgentTest, ModsReactOnlyToUnblockedHits) {
+    // Mods on the heroine that count their rolls; the sap drains half of each hit's damage.
     int slowRolls = 0, poisonRolls = 0;
-    BattleModHooks& mods = BattleModHooks::Installed();
-    mods.HasSlowMod = [] { return true; };
-    mods.SlowRoll = [&] { ++slowRolls; };
-    mods.HasPoisonMod = [] { return true; };
-    mods.ApplyPoison = [&](game::BEnemyAgent&) { ++poisonRolls; };
-    mods.HasSapMod = [] { return true; };
-    mods.SapStaminaDamagePercent = [] { return 0.5f; };
+    struct CountingSlow : game::BSlowMod {
+        int* rolls = nullptr;
+        void SetSpeedModifier() override { ++*rolls; }
+    };
+    struct CountingPoison : game::BPoisonMod {
+        int* rolls = nullptr;
+        void ApplyPosion(game::BEnemyAgent&) override { ++*rolls; }
+    };
+    struct HalfSap : game::BSapMod {
+        float StaminaDamagePercent() const override { return 0.5f; }
+    };
+    const auto wearMods = [&] {
+        heroine->gameObject().AddComponent<CountingSlow>()->rolls = &slowRolls;
+        heroine->gameObject().AddComponent<CountingPoison>()->rolls = &poisonRolls;
+        heroine->gameObject().AddComponent<HalfSap>();
+    };
 
     const struct {
         const char* name;
@@ -240,6 +246,7 @@ TEST_F(BEnemyAgentTest, ModsReactOnlyToUnblockedHits) {
         FreshWorld();
         slowRolls = poisonRolls = 0;
         Build();
+        wearMods();
         if (c.blocking) {
             enemy->OnBlockPressed();
             StepGameSeconds(0.5);

@@ -7,10 +7,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/l10n/Localization.h"
-#include "engine/render/TextRenderer.h"
-#include "engine/ui/UIText.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/UIText.h"
 #include "game/battle/BAgent.h"
 #include "game/battle/BBattleTextDisplay.h"
 #include "game/battle/BHealthChangePopup.h"
@@ -563,17 +563,17 @@ TEST_F(BEffectsPoolTest, TheFightBannerGreetsEveryAnnouncedBattle) {
     EXPECT_EQ(banner->label->text, "FIGHT!");
 }
 
-TEST_F(BEffectsPoolTest, PickupsShowTheirSparklesThroughThePool) {
+TEST_F(BEffectsPoolTest, PickupSparklesComeFromThePoolAndNoneWithoutIt) {
     BEffectsPool& fx = MakePool();
-    game::PickupHooks::ShowCollectEffect({10.0f, 20.0f});
-    game::PickupHooks::ShowHealEffect({10.0f, 20.0f});
+    EXPECT_NE(BEffectsPool::CreateCollectEffectAtPos({10.0f, 20.0f}), nullptr);
+    EXPECT_NE(BEffectsPool::CreateHealEffectAtPos({10.0f, 20.0f}), nullptr);
     EXPECT_EQ(fx.collectPool->Count(), 9);
     EXPECT_EQ(fx.healPool->Count(), 1);
     world->Destroy(&fx.gameObject());
     StepFrames(1);
-    // The slots are quiet again once the pool is gone.
-    game::PickupHooks::ShowCollectEffect({10.0f, 20.0f});
     EXPECT_EQ(BEffectsPool::Instance(), nullptr);
+    EXPECT_EQ(BEffectsPool::CreateCollectEffectAtPos({10.0f, 20.0f}), nullptr);
+    EXPECT_EQ(BEffectsPool::CreateHealEffectAtPos({10.0f, 20.0f}), nullptr);
 }
 
 }  // namespace

@@ -9,10 +9,9 @@
 #include "engine/services/Network.h"
 #include "engine/ui/Button.h"
 #include "game/app/AdMob.h"
-#include "game/core/BattleHooks.h"
+#include "game/app/GameStatics.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
-#include "game/ui/BattleHookWiring.h"
 #include "game/ui/BGenericConfirmOverlay.h"
 #include "game/ui/BGirlSelectOverlay.h"
 #include "game/ui/LocalizedText.h"
@@ -27,15 +26,13 @@ using game::PlayerManager;
 
 namespace {
 
-// A battle on screen with the real picker, dialog and advert wrapper installed, online, and an
-// advert ready to show.
-class BattleHookWiringTest : public testing_support::OverlayScene {
+// A battle on screen with the real picker, dialog and advert wrapper, online, and an advert ready
+// to show.
+class BattleOverlaysTest : public testing_support::OverlayScene {
 protected:
     void SetUp() override {
         OverlayScene::SetUp();
-        game::BattleHooks::ResetAll();
-        game::BattleHookWiring::Install();
-        game::AdMob::Reset();
+        game::GameStatics::ResetAll();
         engine::RewardedAds::Install(adverts);
         engine::Network::Install(std::make_unique<engine::FixedNetwork>(true));
         PlayerManager::ReplaceInstance(PlayerManager{});
@@ -46,8 +43,8 @@ protected:
         StepFrames(1);
     }
     void TearDown() override {
-        game::BattleHooks::ResetAll();
-        game::AdMob::Reset();
+        world.reset();
+        game::GameStatics::ResetAll();
         engine::RewardedAds::Install(nullptr);
         engine::Network::Install(std::make_unique<engine::FixedNetwork>(false));
         OverlayScene::TearDown();
@@ -73,7 +70,7 @@ protected:
     FakeCombatant* heroine = nullptr;
 };
 
-TEST_F(BattleHookWiringTest, FinalDefeatOffersTheReviveDialogAndAWatchedAdvertRevivesTheHeroine) {
+TEST_F(BattleOverlaysTest, FinalDefeatOffersTheReviveDialogAndAWatchedAdvertRevivesTheHeroine) {
     PlayerManager::UnlockGirl(Alien::Cinderjack);
     PlayerManager::SetActiveGirl(Alien::Cinderjack);
     BattleManager::RoundsSinceLastReviveOpportunity = 1;
@@ -100,7 +97,7 @@ TEST_F(BattleHookWiringTest, FinalDefeatOffersTheReviveDialogAndAWatchedAdvertRe
     EXPECT_EQ(BattleManager::CurrentGameState(), GameState::Battle);
 }
 
-TEST_F(BattleHookWiringTest, DecliningTheReviveOrSkippingTheAdvertEndsTheRun) {
+TEST_F(BattleOverlaysTest, DecliningTheReviveOrSkippingTheAdvertEndsTheRun) {
     for (const bool decline : {true, false}) {
         SCOPED_TRACE(decline ? "declined" : "advert closed early");
         PlayerManager::ReplaceInstance(PlayerManager{});
@@ -125,7 +122,7 @@ TEST_F(BattleHookWiringTest, DecliningTheReviveOrSkippingTheAdvertEndsTheRun) {
     }
 }
 
-TEST_F(BattleHookWiringTest, HandOverWithTwoOthersAliveOpensThePickerAndResumesTheBattleWithThePick) {
+TEST_F(BattleOverlaysTest, HandOverWithTwoOthersAliveOpensThePickerAndResumesTheBattleWithThePick) {
     for (Alien girl : {Alien::Cinderjack, Alien::Zipstreak, Alien::Voltcrag}) PlayerManager::UnlockGirl(girl);
     PlayerManager::SetActiveGirl(Alien::Cinderjack);
     // The navigation party's part: the heroine's object is replaced when the active one changes.

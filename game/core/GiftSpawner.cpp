@@ -1,10 +1,10 @@
-#include "game/world/GiftSpawner.h"
+#include "game/core/GiftSpawner.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "engine/core/Random.h"
-#include "game/util/SaveHook.h"
+#include "game/core/SaveLoadManager.h"
 #include "game/util/Utilities.h"
 
 namespace game {
@@ -87,19 +87,19 @@ void GiftSpawner::ResetTimeSinceLastFreeGift() {
     if (tier == TopFreeGiftWaitTier && Elapsed(TimeSinceFreeGiftTierCapped, now) >= timeTilResetFreeGiftWaitTier) tier = 1;
     self.FreeGiftWaitTier = tier;
     self.TimeSinceLastFreeGift = now;
-    SaveHook::Request();
+    SaveLoadManager::Save();
 }
 
 int GiftSpawner::DecrementRoundsSinceLastEarnOpportunity() {
     GiftSpawner& self = Instance();
     self.RoundsSinceLastEarnOppurtunty = self.RoundsSinceLastEarnOppurtunty > 0 ? self.RoundsSinceLastEarnOppurtunty - 1 : 0;
-    SaveHook::Request();
+    SaveLoadManager::Save();
     return self.RoundsSinceLastEarnOppurtunty;
 }
 
 void GiftSpawner::ResetRoundsSinceLastEarnOpportunity() {
     Instance().RoundsSinceLastEarnOppurtunty = engine::Random::Range(1, RoundsTillEarnOpportunity + 1);
-    SaveHook::Request();
+    SaveLoadManager::Save();
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/battle/AttackPacket.h"
+#include "game/core/AttackPacket.h"
 
 #include <cmath>
 

@@ -2,12 +2,13 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/time/Clock.h"
-#include "game/util/SaveHook.h"
-#include "game/world/GiftSpawner.h"
+#include "game/core/GiftSpawner.h"
+#include "tests/support/SaveCountingStore.h"
 
 namespace {
 
@@ -19,16 +20,17 @@ using game::ScrapEfficiency;
 class GiftSpawner : public ::testing::Test {
 protected:
     void SetUp() override {
+        store.reset();
+        store = std::make_unique<testing_support::SaveCountingStore>();
         engine::Random::Seed(17);
         engine::Clock::SetFake(engine::Clock::TimePoint{} + std::chrono::hours{24 * 365 * 50});
-        Spawner::TimeSinceFreeGiftTierCapped = Spawner::TimePoint::min();
         Spawner::ReplaceInstance(Spawner{});
-        game::SaveHook::Install([this] { ++saves; });
     }
     void TearDown() override {
-        game::SaveHook::Install({});
+        store.reset();
         engine::Clock::SetFake(std::nullopt);
     }
+    int Saves() const { return store->saves; }
 
     // Waits until the free gift is ready, claims it and returns how long that took.
     static Spawner::Duration ClaimAsSoonAsAllowed() {
@@ -39,7 +41,7 @@ protected:
         return wait;
     }
 
-    int saves = 0;
+    std::unique_ptr<testing_support::SaveCountingStore> store;
 };
 
 TEST_F(GiftSpawner, EachSourceDrawsItsItemsWithItsOdds) {
@@ -81,7 +83,7 @@ TEST_F(GiftSpawner, SevenClaimsInARowWaitLongerEachTimeUpToSixHours) {
     std::vector<Spawner::Duration> waits;
     for (int claim = 0; claim < 8; ++claim) waits.push_back(ClaimAsSoonAsAllowed());
     EXPECT_EQ(waits, (std::vector<Spawner::Duration>{0min, 5min, 15min, 30min, 1h, 3h, 6h, 6h}));
-    EXPECT_EQ(saves, 8);
+    EXPECT_EQ(Saves(), 8);
 }
 
 TEST_F(GiftSpawner, TopTierDropsBackAfterSevenDaysOrAfterARestart) {
@@ -143,7 +145,7 @@ TEST_F(GiftSpawner, EarnCountdownNeverGoesBelowZeroAndRestartsAtOneToThree) {
     EXPECT_EQ(restarts.size(), 3u);
     EXPECT_EQ(restarts.begin()->first, 1);
     EXPECT_EQ(restarts.rbegin()->first, 3);
-    EXPECT_EQ(saves, 305);
+    EXPECT_EQ(Saves(), 305);
 }
 
 }  // namespace
