@@ -3,8 +3,6 @@ add_library(skerry_options INTERFACE)
 target_include_directories(skerry_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(skerry_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # GCC 12 warns about coroutine frames and std::function copies that are fine.
-  target_compile_options(skerry_options INTERFACE -Wno-maybe-uninitialized -Wno-mismatched-new-delete)
   # A debug tree links the engine and the game into every test binary; compressed debug sections
   # keep it to a fraction of the disk it would take.
   target_compile_options(skerry_options INTERFACE $<$<CONFIG:Debug>:-gz>)
