@@ -8,6 +8,16 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(skerry_options INTERFACE $<$<CONFIG:Debug>:-gz>)
   target_link_options(skerry_options INTERFACE $<$<CONFIG:Debug>:-gz>)
 endif()
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # Clang's checks beyond -Wall -Wextra that catch real faults: names that shadow others, cases
+  # that fall through, loops whose variable never changes, values maybe read before they are set,
+  # a comma where a semicolon was meant, conversions that lose bits, overrides left unmarked,
+  # deprecated copies, and free functions without a declaration (a twin in another file).
+  target_compile_options(skerry_options INTERFACE -Wshadow-all -Wimplicit-fallthrough -Wloop-analysis
+    -Wconditional-uninitialized -Wcomma -Wshorten-64-to-32 -Wimplicit-int-conversion -Wfloat-conversion
+    -Wsuggest-override -Wnon-virtual-dtor -Wdeprecated -Wundefined-func-template -Wmissing-prototypes
+    -Wextra-semi -Wformat=2 -Wundef -Wunreachable-code)
+endif()
 if(SKERRY_SANITIZE)
   # Line tables are all a sanitizer report needs.
   target_compile_options(skerry_options INTERFACE -g1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -169,7 +169,7 @@ TEST(NrbfReader, EveryTruncationOfAValidStreamIsAnError) {
 TEST(NrbfReader, AnythingItAcceptsFromACorruptedStreamCanBeWrittenAgain) {
     const Bytes stream = Written(nrbf_test::CompactSample());
     for (std::size_t at = 0; at < stream.size(); ++at) {
-        for (const std::uint8_t flip : {0x01, 0xFF}) {
+        for (const std::uint8_t flip : {std::uint8_t{0x01}, std::uint8_t{0xFF}}) {
             Bytes corrupted = stream;
             corrupted[at] ^= flip;
             const auto value = Read(corrupted);
