@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -54,8 +55,8 @@ ClassPtr EveryPrimitive() {
     auto object = std::make_shared<ClassObject>("AllPrimitives", nrbf_test::GameLibrary.data());
     int index = 0;
     for (const Value& value : values) {
-        object->Add("p" + std::to_string(index), TypeInfo::OfPrimitive(PrimitiveTypeOf(*value.AsPrimitive())), value);
-        object->Add("o" + std::to_string(index++), TypeInfo::OfObject(), value);
+        object->Add(fmt::format("p{}", index), TypeInfo::OfPrimitive(PrimitiveTypeOf(*value.AsPrimitive())), value);
+        object->Add(fmt::format("o{}", index++), TypeInfo::OfObject(), value);
     }
     return object;
 }
