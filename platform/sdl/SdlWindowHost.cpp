@@ -74,7 +74,7 @@ int SdlWindowHost::Run(engine::World& _world, const FrameBuilder& _buildFrame) {
     SK_ASSERT(settings.fonts != nullptr, "the window host needs the fonts to draw text");
     // Phones send their back key as a key press instead of closing the app.
     const ScopedHint trapBackButton(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    // Scaled sprites are filtered in the window; other renderers keep SDL's nearest pixel.
+    // Scaled sprites are filtered in the window; renderers made after it keep SDL's default.
     const ScopedHint scaleQuality(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const SubsystemLease lease;
     if (!lease.ok) {
