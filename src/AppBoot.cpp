@@ -200,6 +200,7 @@ int RunApp(const AppOptions& _options) {
         return code;
     }
     platform::WindowSettings settings;
+    settings.title = "Skerry";
     settings.width = size.width;
     settings.height = size.height;
     settings.fullscreen = _options.fullscreen;

@@ -12,7 +12,7 @@ packages=(
   libcurl4-openssl-dev                                  # downloads
   nlohmann-json3-dev libfmt-dev libtweeny-dev           # data files, formatting, easing curves
   libgtest-dev libgmock-dev libbenchmark-dev            # tests and benchmarks
-  clang libclang-rt-14-dev                              # the fuzz targets (libFuzzer)
+  clang libclang-rt-14-dev                              # the clang preset, the fuzz targets (libFuzzer)
 )
 
 missing=()

@@ -20,7 +20,7 @@ struct MemberInfo {
 // What a class record describes once and later records of the same class reuse by id: the class
 // name, its library and its members in order.
 struct ClassLayout {
-    std::string name;                    // "Skerry.PlayerManager"
+    std::string name;                    // "Demo.Profile"
     std::optional<std::string> library;  // none: the system library (mscorlib)
     std::vector<MemberInfo> members;
     friend bool operator==(const ClassLayout&, const ClassLayout&) = default;

@@ -33,6 +33,12 @@ public:
     static bool HasCurrent();
     // Makes _store the current store (null uninstalls); the caller keeps it alive while installed.
     static void Install(KeyValueStore* _store);
+
+protected:
+    // Only a whole store of one kind is copied, never one through this base.
+    KeyValueStore() = default;
+    KeyValueStore(const KeyValueStore&) = default;
+    KeyValueStore& operator=(const KeyValueStore&) = default;
 };
 
 // Installs a store as the current one for its lifetime, then restores the previous one.

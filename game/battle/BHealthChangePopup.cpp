@@ -1,5 +1,7 @@
 #include "game/battle/BHealthChangePopup.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -36,7 +38,7 @@ std::string BHealthChangePopup::FormatChange(float _change) {
     // Out-of-range heals would not fit an int; nobody reads past four digits anyway.
     if (shown > 9999.0f) shown = 9999.0f;
     const int whole = static_cast<int>(shown);
-    return (_change >= 0.0f ? "+" : "") + std::to_string(whole);
+    return fmt::format("{}{}", _change >= 0.0f ? "+" : "", whole);
 }
 
 void BHealthChangePopup::RememberLook() {

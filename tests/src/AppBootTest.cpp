@@ -46,8 +46,9 @@ TEST_F(AppBootTest, HeadlessRunWritesTheLastFrameAtTheAskedSize) {
 }
 
 TEST_F(AppBootTest, SeedMakesTheRandomSequenceRepeat) {
-    const auto firstDrawAfterRun = [](std::string_view _seed) {
-        EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--seed", _seed}), 0);
+    const std::string data = (folder / "data").string();
+    const auto firstDrawAfterRun = [&data](std::string_view _seed) {
+        EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--seed", _seed, "--data-dir", data}), 0);
         return engine::Random::Stream().NextU64();
     };
     const std::uint64_t a = firstDrawAfterRun("42");
@@ -65,7 +66,8 @@ TEST_F(AppBootTest, ExitCodesTellHelpBadFlagsAndFailedRunsApart) {
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("--frames 'x'"), std::string::npos);
 
     const std::string unwritable = (folder / "no-such-folder" / "frame.png").string();
-    EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--screenshot", unwritable}), 1);
+    const std::string data = (folder / "data").string();
+    EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--screenshot", unwritable, "--data-dir", data}), 1);
 }
 
 TEST_F(AppBootTest, SceneFlagStartsOnTheNamedSceneAndRefusesAnUnknownOne) {

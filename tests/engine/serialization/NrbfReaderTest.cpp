@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -54,8 +55,8 @@ ClassPtr EveryPrimitive() {
     auto object = std::make_shared<ClassObject>("AllPrimitives", nrbf_test::GameLibrary.data());
     int index = 0;
     for (const Value& value : values) {
-        object->Add("p" + std::to_string(index), TypeInfo::OfPrimitive(PrimitiveTypeOf(*value.AsPrimitive())), value);
-        object->Add("o" + std::to_string(index++), TypeInfo::OfObject(), value);
+        object->Add(fmt::format("p{}", index), TypeInfo::OfPrimitive(PrimitiveTypeOf(*value.AsPrimitive())), value);
+        object->Add(fmt::format("o{}", index++), TypeInfo::OfObject(), value);
     }
     return object;
 }
@@ -169,7 +170,7 @@ TEST(NrbfReader, EveryTruncationOfAValidStreamIsAnError) {
 TEST(NrbfReader, AnythingItAcceptsFromACorruptedStreamCanBeWrittenAgain) {
     const Bytes stream = Written(nrbf_test::CompactSample());
     for (std::size_t at = 0; at < stream.size(); ++at) {
-        for (const std::uint8_t flip : {0x01, 0xFF}) {
+        for (const std::uint8_t flip : {std::uint8_t{0x01}, std::uint8_t{0xFF}}) {
             Bytes corrupted = stream;
             corrupted[at] ^= flip;
             const auto value = Read(corrupted);

@@ -84,7 +84,7 @@ TEST(SqliteStore, DeleteAllReachesTheFileOnlyAtTheNextFlush) {
 
 TEST(SqliteStore, ClosingFlushesWhatIsPendingAndCreatesMissingFolders) {
     TempDirectory folder;
-    const auto file = folder / "data" / "skerry" / "store.db";
+    const auto file = folder / "data" / "demo" / "store.db";
     {
         auto store = SqliteStore::Open(file);
         ASSERT_NE(store, nullptr);
