@@ -69,9 +69,9 @@ ItemType ItemType::OfClass(std::string _className, std::string _library) {
 }
 
 ClassPtr MakeEnum(std::string _className, std::optional<std::string> _library, std::int32_t _value) {
-    auto object = std::make_shared<ClassObject>(std::move(_className), std::move(_library));
-    object->Add("value__", _value);
-    return object;
+    auto layout = std::make_shared<ClassLayout>(ClassLayout{
+        std::move(_className), std::move(_library), {MemberInfo{"value__", TypeInfo::OfPrimitive(PrimitiveType::Int32)}}, true});
+    return std::make_shared<ClassObject>(std::move(layout), std::vector<Value>{Value(_value)});
 }
 
 Expected<std::int32_t> ReadEnum(const Value& _enum) {
@@ -122,7 +122,7 @@ ClassPtr MakeDictionary(const ItemType& _key, const ItemType& _value, std::vecto
 
     const std::string pairName = "System.Collections.Generic.KeyValuePair`2" + PairArguments(_key, _value);
     const auto pairLayout = std::make_shared<ClassLayout>(
-        ClassLayout{pairName, std::nullopt, {MemberInfo{"key", _key.type}, MemberInfo{"value", _value.type}}});
+        ClassLayout{pairName, std::nullopt, {MemberInfo{"key", _key.type}, MemberInfo{"value", _value.type}}, true});
     std::vector<Value> pairs;
     pairs.reserve(_pairs.size());
     for (auto& [key, value] : _pairs) {

@@ -218,6 +218,8 @@ private:
         } else {
             layout = ReadLayout(_type, id);
         }
+        // Only instances of value types stand nested in place (.NET refers to every other object).
+        if (_depth > 0) layout->valueType = true;
         RawObject object{RawObject::Kind::Class, _start};
         object.values.reserve(layout->members.size());
         for (const MemberInfo& member : layout->members) object.values.push_back(ReadMemberValue(member.type, _depth));

@@ -99,7 +99,7 @@ const std::string& DictionaryName() {
 template <SavedEnum E>
 Value EnumObject(E _value) {
     static const auto layout = std::make_shared<ClassLayout>(ClassLayout{
-        std::string(SavedName<E>::Name), Library(), {MemberInfo{"value__", TypeInfo::OfPrimitive(PrimitiveType::Int32)}}});
+        std::string(SavedName<E>::Name), Library(), {MemberInfo{"value__", TypeInfo::OfPrimitive(PrimitiveType::Int32)}}, true});
     return Value(std::make_shared<ClassObject>(layout, std::vector<Value>{Value(static_cast<std::int32_t>(_value))}));
 }
 
