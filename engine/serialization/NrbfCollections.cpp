@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/EscapedText.h"
 #include "engine/serialization/NrbfArrayObject.h"
 #include "engine/serialization/NrbfClassObject.h"
 
@@ -100,7 +101,7 @@ Expected<std::vector<Value>> ReadList(const Value& _list) {
     if (!size) return size.Error();
     const std::size_t held = *items ? (*items)->items.size() : 0;
     if (*size < 0 || static_cast<std::size_t>(*size) > held) {
-        return DataError{fmt::format("{} says it holds {} items but its array has {}", (*list)->Name(), *size, held)};
+        return DataError{fmt::format("{} says it holds {} items but its array has {}", EscapedText((*list)->Name()), *size, held)};
     }
     if (*size == 0) return std::vector<Value>{};
     return std::vector<Value>((*items)->items.begin(), (*items)->items.begin() + *size);
@@ -143,7 +144,7 @@ Expected<std::vector<std::pair<Value, Value>>> ReadDictionary(const Value& _dict
     pairs.reserve((*array)->items.size());
     for (const Value& item : (*array)->items) {
         const ClassPtr pair = item.AsClass();
-        if (!pair) return DataError{fmt::format("a key/value pair of {} is {}", (*dictionary)->Name(), item.Describe())};
+        if (!pair) return DataError{fmt::format("a key/value pair of {} is {}", EscapedText((*dictionary)->Name()), item.Describe())};
         Expected<Value> key = pair->GetValue("key");
         if (!key) return key.Error();
         Expected<Value> value = pair->GetValue("value");

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/EscapedText.h"
 #include "engine/serialization/NrbfArrayObject.h"
 #include "engine/serialization/NrbfClassObject.h"
 #include "engine/serialization/NrbfReader.h"
@@ -35,7 +36,7 @@ struct Site {
     }
 
     std::string Text() const {
-        if (owner) return fmt::format("member '{}' of {}", *member, owner->name);
+        if (owner) return fmt::format("member '{}' of {}", EscapedText(*member), EscapedText(owner->name));
         const std::string items = "array " + array->itemType.Describe() + "[]";
         return index == std::string::npos ? items : fmt::format("item {} of {}", index, items);
     }

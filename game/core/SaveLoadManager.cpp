@@ -8,6 +8,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/core/EscapedText.h"
 #include "engine/core/Log.h"
 #include "engine/serialization/Base64.h"
 #include "engine/store/KeyValueStore.h"
@@ -55,17 +56,8 @@ void KeepUnreadableSave(const std::string& _text, const std::string& _reason) {
     } else {
         engine::Log::Error("the save cannot be read ({}); starting a new game, and its text could not be kept in {}, "
                            "so here it is: {}",
-                           _reason, file.string(), _text);
+                           _reason, file.string(), engine::EscapedText(_text));
     }
-}
-
-engine::nrbf::DateTime PauseTimeOf(const std::optional<engine::Clock::TimePoint>& _time) {
-    return _time ? engine::nrbf::DateTime::FromTimePoint(*_time) : engine::nrbf::DateTime{};
-}
-
-std::optional<engine::Clock::TimePoint> PauseTimeOf(const engine::nrbf::DateTime& _time) {
-    if (_time.ticks == 0) return std::nullopt;
-    return _time.ToTimePoint();
 }
 
 }  // namespace
@@ -138,7 +130,7 @@ SaveLoadManager SaveLoadManager::Capture() {
     record.hasSeenAgreement = BBootupFlowManager::hasSeenAgreement;
     record.roomsTillSeenSponsorshipBot = BSponsorshipManager::RoomsTilCanSeeSponsorshipBot;
     record.allowNotifications = GameNotifications::AllowNotifications;
-    record.appPauseTime = PauseTimeOf(BIdleEarnMod::AppPauseTime);
+    record.appPauseTime = BIdleEarnMod::AppPauseTime;
     record.idleEarnGoldCache = BIdleEarnMod::GearCache;
     return record;
 }
@@ -160,7 +152,7 @@ void SaveLoadManager::Apply(const SaveLoadManager& _record) {
     BBootupFlowManager::hasSeenAgreement = _record.hasSeenAgreement;
     BSponsorshipManager::RoomsTilCanSeeSponsorshipBot = _record.roomsTillSeenSponsorshipBot;
     GameNotifications::AllowNotifications = _record.allowNotifications;
-    BIdleEarnMod::AppPauseTime = PauseTimeOf(_record.appPauseTime);
+    BIdleEarnMod::AppPauseTime = _record.appPauseTime;
     BIdleEarnMod::GearCache = _record.idleEarnGoldCache;
 }
 

@@ -37,7 +37,7 @@ int CurrentTier() { return std::clamp(GiftSpawner::Instance().FreeGiftWaitTier, 
 
 }  // namespace
 
-GiftSpawner::GiftSpawner() : TimeSinceLastFreeGift(engine::Clock::UtcNow()) {}
+GiftSpawner::GiftSpawner() : TimeSinceLastFreeGift(engine::nrbf::DateTime::FromTimePoint(engine::Clock::UtcNow())) {}
 
 GiftSpawner& GiftSpawner::Instance() {
     static GiftSpawner instance;
@@ -70,11 +70,11 @@ GiftSpawner::GiftItem GiftSpawner::GetItemForWorkbenchScrap(ScrapEfficiency _eff
 GiftSpawner::Duration GiftSpawner::FreeGiftWait() { return HoursTillFreeGift[static_cast<std::size_t>(CurrentTier())]; }
 
 bool GiftSpawner::IsFreeGiftAvailable() {
-    return Elapsed(Instance().TimeSinceLastFreeGift, engine::Clock::UtcNow()) >= FreeGiftWait();
+    return Elapsed(Instance().TimeSinceLastFreeGift.ToTimePoint(), engine::Clock::UtcNow()) >= FreeGiftWait();
 }
 
 GiftSpawner::Duration GiftSpawner::TimeTillFreeGift() {
-    const Duration elapsed = Elapsed(Instance().TimeSinceLastFreeGift, engine::Clock::UtcNow());
+    const Duration elapsed = Elapsed(Instance().TimeSinceLastFreeGift.ToTimePoint(), engine::Clock::UtcNow());
     return std::max(SaturatingDifference(FreeGiftWait(), elapsed), Duration::zero());
 }
 
@@ -86,7 +86,7 @@ void GiftSpawner::ResetTimeSinceLastFreeGift() {
     tier = std::min(tier + 1, TopFreeGiftWaitTier);
     if (tier == TopFreeGiftWaitTier && Elapsed(TimeSinceFreeGiftTierCapped, now) >= timeTilResetFreeGiftWaitTier) tier = 1;
     self.FreeGiftWaitTier = tier;
-    self.TimeSinceLastFreeGift = now;
+    self.TimeSinceLastFreeGift = engine::nrbf::DateTime::FromTimePoint(now);
     SaveHook::Request();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/serialization/NrbfPrimitive.h"
 #include "engine/time/Clock.h"
 #include "game/core/GameEnums.h"
 #include "game/core/PersistedFields.h"
@@ -89,8 +90,9 @@ public:
         _visit("FreeGiftWaitTier", _self.FreeGiftWaitTier);
     }
 
-    // When the last free gift was claimed (UTC).
-    TimePoint TimeSinceLastFreeGift;
+    // When the last free gift was claimed, as the save keeps it: UTC ticks when the game stamps it;
+    // a date-time loaded from a save keeps the kind it was stored with until the next claim.
+    engine::nrbf::DateTime TimeSinceLastFreeGift;
     // Results screens with a connection still to go before the next earn offer.
     std::int32_t RoundsSinceLastEarnOppurtunty = RoundsTillFirstEarnOpportunity;
     // Index into HoursTillFreeGift.

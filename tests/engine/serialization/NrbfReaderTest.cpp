@@ -304,6 +304,26 @@ TEST(NrbfReader, RefusesMalformedStreamsWithAClearError) {
     }
 }
 
+TEST(NrbfReader, ErrorsQuoteNamesFromTheStreamEscaped) {
+    // Class and member names with control characters and bytes that are not UTF-8.
+    const std::string badName = "Save\xFF\x1B[31mLoad\nManager";
+    StreamBytes wrongMember;
+    wrongMember.Header().U8(4).I32(1).Str(badName).I32(1).Str("m\x80").Raw({1}).U8(4).I32(2).Str(badName).I32(0).End();
+    StreamBytes wrongRoot;
+    wrongRoot.Header().U8(4).I32(1).Str(badName).I32(0).End();
+
+    const auto mismatch = Read(wrongMember.bytes);
+    ASSERT_FALSE(mismatch);
+    const auto notTheRoot = ReadClass(wrongRoot.bytes, "SaveLoadManager");
+    ASSERT_FALSE(notTheRoot);
+    for (const std::string& message : {mismatch.Error().message, notTheRoot.Error().message}) {
+        SCOPED_TRACE(message);
+        EXPECT_NE(message.find("Save\\xFF\\x1B[31mLoad\\x0AManager"), std::string::npos);
+        for (const char c : message) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F);
+    }
+    EXPECT_NE(mismatch.Error().message.find("member 'm\\x80'"), std::string::npos);
+}
+
 TEST(NrbfReader, LimitsCanBeTightened) {
     const Bytes stream = Written(nrbf_test::SampleSave());
     ReadLimits shallow;

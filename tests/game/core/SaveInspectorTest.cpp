@@ -42,10 +42,10 @@ public:
         engine::Clock::SetFake(Now);
         PlayerManager::ReplaceInstance(PlayerManager());
         game::GiftSpawner::ReplaceInstance(game::GiftSpawner());
-        game::BIdleEarnMod::AppPauseTime = Now - 10min;
+        game::BIdleEarnMod::AppPauseTime = engine::nrbf::DateTime::FromTimePoint(Now - 10min);
     }
     void TearDown() override {
-        game::BIdleEarnMod::AppPauseTime.reset();
+        game::BIdleEarnMod::AppPauseTime = {};
         engine::Clock::SetFake(std::nullopt);
     }
 

@@ -42,6 +42,13 @@ using Saves = game::SaveLoadManager;
 
 const engine::Clock::TimePoint Now = std::chrono::sys_days{std::chrono::year{2024} / 6 / 1} + 12h;
 
+engine::nrbf::DateTime Stamp(engine::Clock::TimePoint _time) { return engine::nrbf::DateTime::FromTimePoint(_time); }
+
+// The Base64 text of a hand-made record graph, as the store keeps it.
+std::string RecordText(const engine::nrbf::ClassPtr& _graph) {
+    return engine::Base64Encode(engine::nrbf::Write(engine::nrbf::Value(_graph)).Value());
+}
+
 class FlushCountingStore : public engine::MemoryStore {
 public:
     bool Flush() override {
@@ -61,7 +68,7 @@ void PlaySomeProgress() {
     PlayerManager::EquipModSlot1(ModType::Crit);
     PlayerManager::UpgradeMod(ModType::Crit);
     GiftSpawner& gifts = GiftSpawner::Instance();
-    gifts.TimeSinceLastFreeGift = Now - 1h;
+    gifts.TimeSinceLastFreeGift = Stamp(Now - 1h);
     gifts.RoundsSinceLastEarnOppurtunty = 1;
     gifts.FreeGiftWaitTier = 2;
     BTutorialManager::InTutorial = false;
@@ -74,7 +81,7 @@ void PlaySomeProgress() {
     game::BBootupFlowManager::hasSeenAgreement = true;
     game::BSponsorshipManager::RoomsTilCanSeeSponsorshipBot = 5;
     game::GameNotifications::AllowNotifications = false;
-    game::BIdleEarnMod::AppPauseTime = Now - 10min;
+    game::BIdleEarnMod::AppPauseTime = Stamp(Now - 10min);
     game::BIdleEarnMod::GearCache = 25;
 }
 
@@ -85,7 +92,7 @@ void PlayOnWithoutSaving() {
     PlayerManager::SetActiveGirl(Alien::Voltcrag);
     PlayerManager::UpgradeMod(ModType::Crit);
     GiftSpawner::Instance().FreeGiftWaitTier = 5;
-    GiftSpawner::Instance().TimeSinceLastFreeGift = Now;
+    GiftSpawner::Instance().TimeSinceLastFreeGift = Stamp(Now);
     BTutorialManager::InTutorial = true;
     BTutorialManager::ShownStun = false;
     BTutorialManager::BattlesSinceStarted = 9;
@@ -94,7 +101,7 @@ void PlayOnWithoutSaving() {
     game::BBootupFlowManager::hasSeenAgreement = false;
     game::BSponsorshipManager::RoomsTilCanSeeSponsorshipBot = 1;
     game::GameNotifications::AllowNotifications = true;
-    game::BIdleEarnMod::AppPauseTime.reset();
+    game::BIdleEarnMod::AppPauseTime = {};
     game::BIdleEarnMod::GearCache = 99;
 }
 
@@ -105,7 +112,7 @@ void ExpectProgressPlayed() {
     EXPECT_EQ(PlayerManager::GetActiveAlien(), Alien::Zipstreak);
     EXPECT_TRUE(PlayerManager::IsModInSlot1(ModType::Crit));
     EXPECT_EQ(PlayerManager::GetModUpgrade(ModType::Crit), 1);
-    EXPECT_EQ(GiftSpawner::Instance().TimeSinceLastFreeGift, Now - 1h);
+    EXPECT_EQ(GiftSpawner::Instance().TimeSinceLastFreeGift, Stamp(Now - 1h));
     EXPECT_EQ(GiftSpawner::Instance().RoundsSinceLastEarnOppurtunty, 1);
     EXPECT_EQ(GiftSpawner::Instance().FreeGiftWaitTier, 2);
     EXPECT_FALSE(BTutorialManager::InTutorial);
@@ -118,7 +125,7 @@ void ExpectProgressPlayed() {
     EXPECT_TRUE(game::BBootupFlowManager::hasSeenAgreement);
     EXPECT_EQ(game::BSponsorshipManager::RoomsTilCanSeeSponsorshipBot, 5);
     EXPECT_FALSE(game::GameNotifications::AllowNotifications);
-    EXPECT_EQ(game::BIdleEarnMod::AppPauseTime, std::optional(Now - 10min));
+    EXPECT_EQ(game::BIdleEarnMod::AppPauseTime, Stamp(Now - 10min));
     EXPECT_EQ(game::BIdleEarnMod::GearCache, 25);
 }
 
@@ -128,7 +135,7 @@ void ExpectNewGame() {
     EXPECT_EQ(PlayerManager::NumberofGirlUnlocked(), 0);
     EXPECT_EQ(PlayerManager::GetActiveAlien(), Alien::None);
     EXPECT_FALSE(PlayerManager::IsModUnlocked(ModType::Crit));
-    EXPECT_EQ(GiftSpawner::Instance().TimeSinceLastFreeGift, Now);
+    EXPECT_EQ(GiftSpawner::Instance().TimeSinceLastFreeGift, Stamp(Now));
     EXPECT_EQ(GiftSpawner::Instance().RoundsSinceLastEarnOppurtunty, 3);
     EXPECT_EQ(GiftSpawner::Instance().FreeGiftWaitTier, 0);
     EXPECT_TRUE(BTutorialManager::InTutorial);
@@ -140,7 +147,7 @@ void ExpectNewGame() {
     EXPECT_FALSE(game::BBootupFlowManager::hasSeenAgreement);
     EXPECT_EQ(game::BSponsorshipManager::RoomsTilCanSeeSponsorshipBot, 20);
     EXPECT_TRUE(game::GameNotifications::AllowNotifications);
-    EXPECT_EQ(game::BIdleEarnMod::AppPauseTime, std::nullopt);
+    EXPECT_EQ(game::BIdleEarnMod::AppPauseTime, engine::nrbf::DateTime{});
     EXPECT_EQ(game::BIdleEarnMod::GearCache, 0);
 }
 
@@ -213,6 +220,32 @@ TEST_F(SaveLoadManager, LoadPutsBackWhatWasSavedInEveryOwner) {
     EXPECT_EQ(held.GoldCount(), 300u);
 }
 
+// A save made elsewhere may stamp its date-times local or unspecified; a load and a save give them
+// back with the kind they came with.
+TEST_F(SaveLoadManager, DateTimeKindsSurviveALoadAndASave) {
+    using engine::nrbf::DateTime;
+    using engine::nrbf::DateTimeKind;
+    const struct {
+        DateTimeKind gift;
+        DateTimeKind pause;
+    } cases[] = {{DateTimeKind::Local, DateTimeKind::Unspecified}, {DateTimeKind::LocalAmbiguous, DateTimeKind::Local}};
+    for (const auto& [gift, pause] : cases) {
+        SCOPED_TRACE(static_cast<int>(gift));
+        const auto spawner = save_testing::WithPrimitive(save_testing::SpawnerGraph(), "TimeSinceLastFreeGift",
+                                                         DateTime{save_testing::GiftTicks, gift});
+        const auto graph = save_testing::WithPrimitive(save_testing::WithObject(save_testing::FullRecordGraph(), "spawnerData", spawner),
+                                                       "appPauseTime", DateTime{save_testing::PauseTicks, pause});
+        SaveChunks::Write(store, RecordText(graph));
+
+        Saves::Load();
+        Saves::Save();
+        const engine::Expected<Saves> stored = Saves::ReadStored(store);
+        ASSERT_TRUE(stored) << stored.Error().message;
+        EXPECT_EQ(stored->spawnerData->TimeSinceLastFreeGift, (DateTime{save_testing::GiftTicks, gift}));
+        EXPECT_EQ(stored->appPauseTime, (DateTime{save_testing::PauseTicks, pause}));
+    }
+}
+
 TEST_F(SaveLoadManager, SaveDefaultValuesErasesTheWholeStoreAndStartsANewGame) {
     store.SetString("agreement-marker", "seen");
     PlaySomeProgress();
@@ -228,9 +261,6 @@ TEST_F(SaveLoadManager, SaveDefaultValuesErasesTheWholeStoreAndStartsANewGame) {
 }
 
 TEST_F(SaveLoadManager, DamagedSaveResetsToANewGameAndKeepsItsText) {
-    const auto recordText = [](const engine::nrbf::ClassPtr& _graph) {
-        return engine::Base64Encode(engine::nrbf::Write(engine::nrbf::Value(_graph)).Value());
-    };
     struct Case {
         const char* name;
         std::function<void(engine::MemoryStore&)> damage;
@@ -246,11 +276,11 @@ TEST_F(SaveLoadManager, DamagedSaveResetsToANewGameAndKeepsItsText) {
         {"bytes not a stream",
          [](engine::MemoryStore& _s) { SaveChunks::Write(_s, engine::Base64Encode(std::vector<std::uint8_t>{7, 7, 7})); }},
         {"root of another class",
-         [&](engine::MemoryStore& _s) { SaveChunks::Write(_s, recordText(save_testing::PlayerGraph())); }},
+         [&](engine::MemoryStore& _s) { SaveChunks::Write(_s, RecordText(save_testing::PlayerGraph())); }},
         {"member of another type",
          [&](engine::MemoryStore& _s) {
              const auto damaged = save_testing::WithPrimitive(save_testing::FullRecordGraph(), "inTutorial", std::int32_t{0});
-             SaveChunks::Write(_s, recordText(damaged));
+             SaveChunks::Write(_s, RecordText(damaged));
          }},
     };
     for (const Case& c : cases) {

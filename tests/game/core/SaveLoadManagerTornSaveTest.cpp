@@ -40,7 +40,7 @@ void PlaySave(std::int32_t _n) {
     for (int i = 0; i <= _n % 3; ++i) PlayerManager::UnlockGirl(Heroines[i]);
     for (int i = 0; i <= _n % 10; ++i) PlayerManager::UnlockMod(game::Utilities::GetEnum<game::ModType>(i));
     GiftSpawner::Instance().FreeGiftWaitTier = _n % 7;
-    GiftSpawner::Instance().TimeSinceLastFreeGift = Start + std::chrono::seconds(_n);
+    GiftSpawner::Instance().TimeSinceLastFreeGift = engine::nrbf::DateTime::FromTimePoint(Start + std::chrono::seconds(_n));
     game::BTutorialManager::BattlesSinceStarted = _n;
     game::BIdleEarnMod::GearCache = 7 * _n;
 }
@@ -53,7 +53,7 @@ void ExpectSave(std::int32_t _n) {
     EXPECT_EQ(PlayerManager::NumberofGirlUnlocked(), _n % 3 + 1);
     EXPECT_EQ(static_cast<int>(PlayerManager::GetUnlockedMods().size()), _n % 10 + 1);
     EXPECT_EQ(GiftSpawner::Instance().FreeGiftWaitTier, _n % 7);
-    EXPECT_EQ(GiftSpawner::Instance().TimeSinceLastFreeGift, Start + std::chrono::seconds(_n));
+    EXPECT_EQ(GiftSpawner::Instance().TimeSinceLastFreeGift.ToTimePoint(), Start + std::chrono::seconds(_n));
     EXPECT_EQ(game::BIdleEarnMod::GearCache, 7 * _n);
 }
 
