@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <system_error>
 
 #include "engine/core/EscapedText.h"
@@ -20,6 +21,7 @@
 #include "game/core/BattleHooks.h"
 #include "game/core/BattleManager.h"
 #include "game/core/SaveLoadManagerBinaryForm.h"
+#include "game/core/SaveMending.h"
 #include "game/mods/BIdleEarnMod.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/util/BAudioManager.h"
@@ -112,6 +114,19 @@ engine::Expected<SaveLoadManager> SaveLoadManager::Decode(std::string_view _text
     return Utilities::ByteArrayToObject<SaveLoadManager>(*bytes);
 }
 
+void SaveLoadManager::MendImpossibleValues() {
+    if (playerData) playerData->MendImpossibleValues("playerData");
+    if (spawnerData) spawnerData->MendImpossibleValues("spawnerData");
+    constexpr std::int32_t Most = std::numeric_limits<std::int32_t>::max();
+    // These two only count down from their new-game values (the revive countdown restarts at 2 or 3).
+    const SaveLoadManager newGame;
+    SaveMending::KeepWithin("battlesSinceStarted", battlesSinceStarted, 0, Most);
+    SaveMending::KeepWithin("roomsTIllFirstHeartShard", roomsTIllFirstHeartShard, 0, newGame.roomsTIllFirstHeartShard);
+    SaveMending::KeepWithin("roundsSinceReviveOpportunity", roundsSinceReviveOpportunity, 0, newGame.roundsSinceReviveOpportunity);
+    SaveMending::KeepWithin("roomsTillSeenSponsorshipBot", roomsTillSeenSponsorshipBot, 0, Most);
+    SaveMending::KeepWithin("idleEarnGoldCache", idleEarnGoldCache, 0, Most);
+}
+
 SaveLoadManager SaveLoadManager::Capture() {
     SaveLoadManager record;
     record.playerData = PlayerManager::Instance();
@@ -175,6 +190,7 @@ bool SaveLoadManager::LoadStored() {
     }
     if (saveLoadBlocked) return true;
     saveLoadBlocked = true;
+    record->MendImpossibleValues();
     Apply(*record);
     saveLoadBlocked = false;
     return true;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Random.h"
+#include "game/core/SaveMending.h"
 #include "game/util/SaveHook.h"
 #include "game/util/Utilities.h"
 
@@ -95,6 +96,12 @@ int GiftSpawner::DecrementRoundsSinceLastEarnOpportunity() {
     self.RoundsSinceLastEarnOppurtunty = self.RoundsSinceLastEarnOppurtunty > 0 ? self.RoundsSinceLastEarnOppurtunty - 1 : 0;
     SaveHook::Request();
     return self.RoundsSinceLastEarnOppurtunty;
+}
+
+void GiftSpawner::MendImpossibleValues(std::string_view _path) {
+    SaveMending::KeepWithin(fmt::format("{}.FreeGiftWaitTier", _path), FreeGiftWaitTier, 0, TopFreeGiftWaitTier);
+    SaveMending::KeepWithin(fmt::format("{}.RoundsSinceLastEarnOppurtunty", _path), RoundsSinceLastEarnOppurtunty, 0,
+                            std::max(RoundsTillEarnOpportunity, RoundsTillFirstEarnOpportunity));
 }
 
 void GiftSpawner::ResetRoundsSinceLastEarnOpportunity() {

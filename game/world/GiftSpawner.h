@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/serialization/NrbfPrimitive.h"
 #include "engine/time/Clock.h"
@@ -82,6 +83,11 @@ public:
     static int DecrementRoundsSinceLastEarnOpportunity();
     // An earn advert was started: the countdown restarts at 1, 2 or 3, and saves.
     static void ResetRoundsSinceLastEarnOpportunity();
+
+    // A loaded record: the wait tier into 0..TopFreeGiftWaitTier and the earn countdown into
+    // 0..3, one log line per value changed (SaveMending); _path names the
+    // record in those lines.
+    void MendImpossibleValues(std::string_view _path);
 
     template <PersistedSelf<GiftSpawner> Self, class Visitor>
     static void VisitPersisted(Self& _self, Visitor&& _visit) {

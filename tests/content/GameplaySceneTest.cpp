@@ -7,17 +7,21 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/serialization/Base64.h"
+#include "engine/serialization/NrbfWriter.h"
 #include "game/core/BTimerHUD.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
+#include "game/core/SaveChunks.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/world/BPlayerNavParty.h"
 #include "game/world/BWorldMapDragger.h"
 #include "game/world/BWorldMapGenerator.h"
 #include "platform/sdl/SdlHandles.h"
 #include "src/AppBoot.h"
-#include "tests/support/ScreenshotPixels.h"
+#include "tests/game/core/SaveLoadTestSupport.h"
 #include "tests/support/GameplaySession.h"
+#include "tests/support/ScreenshotPixels.h"
 
 namespace {
 
@@ -64,6 +68,21 @@ TEST_F(GameplaySceneTest, FreshSaveWalksTheTutorialAndSkippingItWalksTheIsland) 
         EXPECT_EQ(game::PlayerManager::GlobalProgress(), c.progress);
         EXPECT_LT(game::BTimerHUD::timer, game::DesignValues::TimerValues::TotalTime);
     }
+}
+
+// A save whose active-heroine index points past the one unlocked heroine used to start a run with
+// nobody on the island and nothing to do.
+TEST_F(GameplaySceneTest, SaveWithAnImpossibleHeroineIndexStillPlays) {
+    using namespace save_testing;
+    const auto player = WithPrimitive(WithObject(PlayerGraph(), "unlockedGirls", EnumList("Alien", {3})), "unlockedGirlIndex",
+                                      std::int32_t{127});
+    const auto record = WithObject(FullRecordGraph(), "playerData", player);
+    game::SaveChunks::Write(store, engine::Base64Encode(engine::nrbf::Write(engine::nrbf::Value(record)).Value()));
+    Play(12.0);
+
+    EXPECT_EQ(game::PlayerManager::GetActiveAlien(), game::Alien::Voltcrag);
+    ASSERT_TRUE(game::BPlayerNavParty::Instance() && game::BPlayerNavParty::Instance()->currentGirl);
+    EXPECT_GE(bot->Tally().roomsEntered, 1) << "the heroine walks on";
 }
 
 TEST(GameplayScene, BotRunScreenshotShowsTheRoomWithTheRunTimer) {

@@ -1,10 +1,12 @@
 #include "game/core/SaveLoadManager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -243,6 +245,105 @@ TEST_F(SaveLoadManager, DateTimeKindsSurviveALoadAndASave) {
         ASSERT_TRUE(stored) << stored.Error().message;
         EXPECT_EQ(stored->spawnerData->TimeSinceLastFreeGift, (DateTime{save_testing::GiftTicks, gift}));
         EXPECT_EQ(stored->appPauseTime, (DateTime{save_testing::PauseTicks, pause}));
+    }
+}
+
+// Values no play produces, from a damaged save or another writer: the load puts the nearest
+// possible value in place, says so in one log line, and keeps the rest of the save.
+TEST_F(SaveLoadManager, ImpossibleValuesAreMendedToTheNearestPossibleOnes) {
+    using namespace save_testing;
+    using engine::nrbf::ClassPtr;
+    const auto player = [](const std::function<ClassPtr(const ClassPtr&)>& _edit) {
+        return WithObject(FullRecordGraph(), "playerData", _edit(PlayerGraph()));
+    };
+    const auto oneHeroineAt = [&](std::int32_t _index) {
+        return player([=](const ClassPtr& _p) {
+            return WithPrimitive(WithObject(_p, "unlockedGirls", EnumList("Alien", {2})), "unlockedGirlIndex", _index);
+        });
+    };
+    struct Case {
+        std::string name;
+        ClassPtr graph;
+        std::function<bool()> mended;
+        const char* logged;
+        std::size_t lines = 1;
+    };
+    std::vector<Case> cases;
+    for (const std::int32_t index : {1, 2, 3, 4, -1, 127, std::numeric_limits<std::int32_t>::max()}) {
+        cases.push_back({fmt::format("active heroine {} of one", index), oneHeroineAt(index),
+                         [] { return PlayerManager::GetActiveAlien() == Alien::Zipstreak; }, "playerData.unlockedGirlIndex"});
+    }
+    cases.push_back({"active heroine without any unlocked",
+                     player([](const ClassPtr& _p) { return WithObject(_p, "unlockedGirls", EnumList("Alien", {})); }),
+                     [] { return PlayerManager::GetActiveAlien() == Alien::None && PlayerManager::NumberofGirlUnlocked() == 0; },
+                     "playerData.unlockedGirlIndex"});
+    cases.push_back({"unknown, empty and repeated heroines",
+                     player([](const ClassPtr& _p) {
+                         return WithPrimitive(WithObject(_p, "unlockedGirls", EnumList("Alien", {3, 9, 0, 3, 1})), "unlockedGirlIndex",
+                                              std::int32_t{4});
+                     }),
+                     [] { return PlayerManager::NumberofGirlUnlocked() == 2 && PlayerManager::GetActiveAlien() == Alien::Cinderjack; },
+                     "playerData.unlockedGirls", 4});
+    cases.push_back({"gold over the cap", player([](const ClassPtr& _p) { return WithPrimitive(_p, "goldCount", std::uint32_t{5000}); }),
+                     [] { return PlayerManager::GoldCount() == 1000u; }, "playerData.goldCount"});
+    cases.push_back({"promotion and level past the top",
+                     player([](const ClassPtr& _p) {
+                         return WithPrimitive(WithPrimitive(_p, "promotion", std::int32_t{7}), "powerLevel", std::int32_t{99});
+                     }),
+                     [] { return PlayerManager::CurrentPromotion() == 2 && PlayerManager::PowerLevel() == 30; }, "playerData.promotion",
+                     2});
+    cases.push_back({"negative experience", player([](const ClassPtr& _p) { return WithPrimitive(_p, "xp", std::int32_t{-5}); }),
+                     [] { return PlayerManager::XP() == 0; }, "playerData.xp"});
+    cases.push_back({"negative lifetime count",
+                     player([](const ClassPtr& _p) { return WithPrimitive(_p, "roundsPlayed", std::int64_t{-2}); }),
+                     [] { return PlayerManager::RoundsPlayed() == 0; }, "playerData.roundsPlayed"});
+    cases.push_back({"slot past the last mod", player([](const ClassPtr& _p) { return WithPrimitive(_p, "equippedMod1", std::int32_t{10}); }),
+                     [] { return !PlayerManager::IsModInSlot1() && PlayerManager::IsModInSlot2(ModType::Crit); }, "playerData.equippedMod1"});
+    cases.push_back({"slot holding a locked mod",
+                     player([](const ClassPtr& _p) { return WithPrimitive(_p, "equippedMod2", std::int32_t{1}); }),
+                     [] { return !PlayerManager::IsModInSlot2() && PlayerManager::IsModInSlot1(ModType::IdleEarn); }, "playerData.equippedMod2"});
+    cases.push_back({"chips of no kind and a negative count",
+                     player([](const ClassPtr& _p) { return WithObject(_p, "chipInventory", EnumMap("ChipType", {{0, 2}, {1, -3}, {9, 1}})); }),
+                     [] {
+                         const auto& chips = PlayerManager::ChipInventory();
+                         return chips.size() == 1 && chips.Find(game::ChipType::Power) && *chips.Find(game::ChipType::Power) == 0;
+                     },
+                     "playerData.chipInventory", 3});
+    cases.push_back({"mod level past the top",
+                     player([](const ClassPtr& _p) { return WithObject(_p, "modUpgrade", EnumMap("ModType", {{0, 1}, {2, 9}, {6, 3}, {8, 2}})); }),
+                     [] { return PlayerManager::GetModUpgrade(ModType::Heal) == 5; }, "playerData.modUpgrade[2]"});
+    cases.push_back({"stat bought too often",
+                     player([](const ClassPtr& _p) {
+                         return WithObject(_p, "zipstreakAcquiredStats", WithPrimitive(AcquiredStatsGraph(2), "health", std::int32_t{7}));
+                     }),
+                     [] { return PlayerManager::Instance().GetAcquiredStatForGirl(Alien::Zipstreak).Health() == 3; },
+                     "playerData.zipstreakAcquiredStats.health"});
+    cases.push_back({"difficulty that is not a number",
+                     player([](const ClassPtr& _p) {
+                         return WithPrimitive(_p, "difficultyCurveValue", std::numeric_limits<float>::quiet_NaN());
+                     }),
+                     [] { return PlayerManager::DifficultyCurveValue() == 0.0f; }, "playerData.difficultyCurveValue"});
+    cases.push_back({"gift wait tier past the top",
+                     WithObject(FullRecordGraph(), "spawnerData", WithPrimitive(SpawnerGraph(), "FreeGiftWaitTier", std::int32_t{40})),
+                     [] { return GiftSpawner::Instance().FreeGiftWaitTier == GiftSpawner::TopFreeGiftWaitTier; },
+                     "spawnerData.FreeGiftWaitTier"});
+    cases.push_back({"negative revive countdown",
+                     WithPrimitive(FullRecordGraph(), "roundsSinceReviveOpportunity", std::int32_t{-4}),
+                     [] { return game::BattleManager::RoundsSinceLastReviveOpportunity == 0; }, "roundsSinceReviveOpportunity"});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveChunks::Write(store, RecordText(c.graph));
+        const engine::LogCapture lines;
+        Saves::Load();
+        EXPECT_TRUE(c.mended());
+        EXPECT_EQ(PlayerManager::HeartShardCount(), 9u) << "the rest of the save is kept";
+        EXPECT_TRUE(UnreadableCopies().empty()) << "the save is mended, not thrown away";
+        EXPECT_TRUE(lines.Contains(fmt::format("the save holds {}", c.logged))) << lines.Text();
+        std::size_t mended = 0;
+        for (std::size_t at = lines.Text().find("the save holds"); at != std::string::npos; at = lines.Text().find("the save holds", at + 1))
+            ++mended;
+        EXPECT_EQ(mended, c.lines) << "one line per value: " << lines.Text();
     }
 }
 
