@@ -100,7 +100,7 @@ TEST_F(SaveInspectorTest, VerifyPassesOnlyASaveThatLoadsAndChangesNothing) {
              store->DeleteKey(game::SaveChunks::ChunkKey(1));
              store->Flush();
          },
-         1, "NRBF"},
+         1, "damaged"},
         {"a good save", [](SaveInspectorTest& _t) { _t.SaveWithGold(5); }, 0, "loads"},
     };
     for (const Case& c : cases) {

@@ -23,10 +23,13 @@
 #include "game/app/GameNotifications.h"
 #include "game/core/BattleHooks.h"
 #include "game/core/BattleManager.h"
+#include "game/core/SaveLoadManagerBinaryForm.h"
+#include "game/core/SaveLoadManagerJson.h"
 #include "game/mods/BIdleEarnMod.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/util/BAudioManager.h"
 #include "game/util/SaveHook.h"
+#include "tests/game/core/SaveBeforeChecksum.h"
 #include "tests/game/core/SaveLoadTestSupport.h"
 #include "tests/support/TempDirectory.h"
 
@@ -372,6 +375,8 @@ TEST_F(SaveLoadManager, DamagedSaveResetsToANewGameAndKeepsItsText) {
         {"count is negative", [](engine::MemoryStore& _s) { _s.SetInt("vk_length", -3); }},
         {"count beyond any save", [](engine::MemoryStore& _s) { _s.SetInt("vk_length", 4'000'000'000'000); }},
         {"text cut short", [](engine::MemoryStore& _s) { _s.SetInt("vk_length", _s.GetInt("vk_length") - 1); }},
+        {"one character changed",
+         [](engine::MemoryStore& _s) { _s.SetString("vk_chunk_3", _s.GetString("vk_chunk_3").substr(0, 50) + "Q" + _s.GetString("vk_chunk_3").substr(51)); }},
         {"text not Base64",
          [](engine::MemoryStore& _s) { _s.SetString("vk_chunk_0", "*" + _s.GetString("vk_chunk_0").substr(1)); }},
         {"bytes not a stream",
@@ -401,6 +406,52 @@ TEST_F(SaveLoadManager, DamagedSaveResetsToANewGameAndKeepsItsText) {
         EXPECT_EQ(folder.Read(copies[0].filename().string()), left);
         EXPECT_TRUE(log.Contains("the save cannot be read")) << log.Text();
     }
+}
+
+// One Base64 character changed can still decode to a record with other values (gold 216 -> 210,
+// chips 0 -> 3328); the checksum beside the chunks tells every such change from a save.
+TEST_F(SaveLoadManager, EverySingleCharacterChangeOfTheStoredTextIsRefused) {
+    PlaySomeProgress();
+    Saves::Save();
+    const std::string text = SaveChunks::Read(store).Value();
+    std::size_t decodedAnyway = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::string changed = text;
+        changed[i] = changed[i] == 'A' ? 'B' : 'A';
+        const std::string key = SaveChunks::ChunkKey(static_cast<std::int64_t>(i / SaveChunks::chunkSize));
+        store.SetString(key, changed.substr(i / SaveChunks::chunkSize * SaveChunks::chunkSize, SaveChunks::chunkSize));
+        ASSERT_FALSE(Saves::ReadStored(store)) << "a change of character " << i << " was taken for a save";
+        // Without the checksum, some of these changes read as a save with other values.
+        if (decodedAnyway == 0 && Saves::Decode(changed)) ++decodedAnyway;
+        store.SetString(key, text.substr(i / SaveChunks::chunkSize * SaveChunks::chunkSize, SaveChunks::chunkSize));
+    }
+    EXPECT_GT(decodedAnyway, 0u) << "none of the changed texts decodes: the test shows nothing";
+}
+
+// What the store held before value types were nested in place and before the checksum: it loads
+// with every value, and the next save writes the new layout with its checksum.
+TEST_F(SaveLoadManager, SaveWrittenBeforeTheChecksumStillLoads) {
+    std::int64_t count = 0;
+    for (const std::string_view chunk : save_testing::SaveBeforeChecksumChunks) store.SetString(SaveChunks::ChunkKey(count++), chunk);
+    store.SetInt(SaveChunks::lengthKey, count);
+    const nlohmann::ordered_json expected = game::SaveLoadManagerJson::ToJson(
+        game::BinaryForm<Saves>::FromGraph(*save_testing::FullRecordGraph()).Value());
+
+    const engine::Expected<Saves> stored = Saves::ReadStored(store);
+    ASSERT_TRUE(stored) << stored.Error().message;
+    EXPECT_EQ(game::SaveLoadManagerJson::ToJson(*stored), expected);
+    Saves::Load();
+    EXPECT_TRUE(UnreadableCopies().empty());
+    EXPECT_FALSE(log.Contains("the save holds")) << "nothing to mend: " << log.Text();
+    EXPECT_EQ(PlayerManager::GoldCount(), 812u);
+    EXPECT_EQ(PlayerManager::GetActiveAlien(), Alien::Cinderjack);
+    EXPECT_EQ(PlayerManager::GetModUpgrade(ModType::Heal), 5);
+
+    Saves::Save();
+    EXPECT_EQ(store.GetString(SaveChunks::checksumKey), SaveChunks::Checksum(SaveChunks::Read(store).Value()));
+    const engine::Expected<Saves> resaved = Saves::ReadStored(store);
+    ASSERT_TRUE(resaved) << resaved.Error().message;
+    EXPECT_EQ(game::SaveLoadManagerJson::ToJson(*resaved), expected);
 }
 
 TEST_F(SaveLoadManager, UnreadableSaveGoesIntoTheLogWhenNoFileCanBeWritten) {
