@@ -18,6 +18,7 @@
 #include "engine/ui/PointerRouter.h"
 #include "engine/l10n/Localization.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/store/PendingFlushRetry.h"
 #include "engine/store/Paths.h"
 #include "engine/store/SqliteStore.h"
 #include "game/core/SaveInspector.h"
@@ -172,6 +173,8 @@ int RunApp(const AppOptions& _options) {
     engine::World world;
     // Takes each frame's input in and routes pointers to UI first, then to colliders.
     world.System<engine::PointerRouter>();
+    // A save the store could not write at once (the file held elsewhere) is written a little later.
+    world.System<engine::PendingFlushRetry>();
     content::RegisterAll();
     const std::string firstScene = FirstScene(_options);
     if (!engine::SceneManager::Exists(firstScene)) {

@@ -1,7 +1,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,6 +11,8 @@
 
 #include "engine/serialization/Base64.h"
 #include "engine/serialization/NrbfWriter.h"
+#include "engine/store/PendingFlushRetry.h"
+#include "engine/store/SqliteStore.h"
 #include "game/core/BTimerHUD.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
@@ -22,6 +26,7 @@
 #include "tests/game/core/SaveLoadTestSupport.h"
 #include "tests/support/GameplaySession.h"
 #include "tests/support/ScreenshotPixels.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -83,6 +88,37 @@ TEST_F(GameplaySceneTest, SaveWithAnImpossibleHeroineIndexStillPlays) {
     EXPECT_EQ(game::PlayerManager::GetActiveAlien(), game::Alien::Voltcrag);
     ASSERT_TRUE(game::BPlayerNavParty::Instance() && game::BPlayerNavParty::Instance()->currentGirl);
     EXPECT_GE(bot->Tally().roomsEntered, 1) << "the heroine walks on";
+}
+
+// With another process holding the store's file, every save used to wait two seconds on the frame.
+// Now the frames go on, the saves wait, and they reach the file once it is free again.
+TEST_F(GameplaySceneTest, SavesWaitForAStoreHeldElsewhereWithoutHoldingUpTheGame) {
+    testing_support::TempDirectory folder;
+    const auto file = folder / engine::SqliteStore::FileName;
+    const auto sqlite = engine::SqliteStore::Open(file);
+    ASSERT_TRUE(sqlite);
+    const engine::ScopedCurrentStore current(*sqlite);
+    app::SkipTutorialInSave();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const auto start = std::chrono::steady_clock::now();
+    Play(12.0);
+    const auto played = std::chrono::steady_clock::now() - start;
+    ASSERT_GE(bot->Tally().roomsEntered, 1) << "entering a room saves";
+    EXPECT_TRUE(sqlite->HasPendingChanges());
+    EXPECT_LT(played, std::chrono::seconds(8)) << "twelve seconds of frames held up by the saves";
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    Step(engine::PendingFlushRetry::RetrySeconds + 0.5);
+    EXPECT_FALSE(sqlite->HasPendingChanges());
+    const auto reopened = engine::SqliteStore::Open(file);
+    ASSERT_TRUE(reopened);
+    const engine::Expected<game::SaveLoadManager> saved = game::SaveLoadManager::ReadStored(*reopened);
+    ASSERT_TRUE(saved) << saved.Error().message;
+    EXPECT_EQ(saved->playerData->GoldCount(), game::PlayerManager::GoldCount());
 }
 
 TEST(GameplayScene, BotRunScreenshotShowsTheRoomWithTheRunTimer) {
