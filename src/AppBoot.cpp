@@ -28,6 +28,7 @@
 #include "game/world/EnvironmentManager.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/ui/SceneNames.h"
+#include "game/ui/UnsavedProgressNotice.h"
 #include "game/util/BInternetConnection.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/sdl/OpenAlBackend.h"
@@ -105,13 +106,14 @@ bool OpenFonts(const AppOptions& _options, std::shared_ptr<platform::SdlFonts>& 
     return false;
 }
 
-// The save store in the data directory; when that cannot be used, a memory store keeps the game
-// playable and says that nothing will be kept.
+// The save store in the data directory (read-only when it cannot be written); when it cannot be
+// used at all, a memory store keeps the game playable. Either way the player is told on screen
+// that nothing will be kept (UnsavedProgressNotice).
 std::unique_ptr<engine::KeyValueStore> OpenStore() {
     const std::filesystem::path file = engine::Paths::DataDirectory() / engine::SqliteStore::FileName;
     if (auto store = engine::SqliteStore::Open(file)) return store;
     engine::Log::Error("progress will not be kept: the store at {} cannot be used", file.string());
-    return std::make_unique<engine::MemoryStore>();
+    return engine::MemoryStore::StandIn();
 }
 
 // Once per process: a second run in the same process (the tests) finds the tables loaded.
@@ -185,6 +187,7 @@ int RunApp(const AppOptions& _options) {
     // the seed is set just before the first scene, so a seed replays the same run every time.
     game::EnvironmentManager::ResetForNewApp();
     SeedRandom(_options);
+    game::UnsavedProgressNotice::Install();
     if (!engine::SceneManager::LoadSceneNow(firstScene)) return 1;
     const engine::Ref<game::AutoPlayer> bot = _options.bot ? &game::AutoPlayer::Launch() : nullptr;
     const auto printSummary = [&bot] {

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,10 +10,16 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/serialization/Base64.h"
+#include "engine/serialization/NrbfWriter.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SqliteStore.h"
+#include "game/core/SaveChunks.h"
 #include "game/core/SaveLoadManager.h"
+#include "game/core/SaveLoadManagerJson.h"
 #include "platform/sdl/SdlHandles.h"
+#include "tests/game/core/SaveLoadTestSupport.h"
+#include "tests/support/ScreenshotPixels.h"
 
 namespace {
 
@@ -117,6 +124,44 @@ TEST_F(AppBootTest, SkipTutorialMarksTheTutorialDoneInTheSaveAndKeepsTheRest) {
     const engine::ScopedCurrentStore current(*store);
     game::SaveLoadManager::Load();
     EXPECT_EQ(game::PlayerManager::NumberofGirlUnlocked(), 1);
+}
+
+// Pixels of the notice's amber band along the bottom edge of a screenshot.
+int NoticePixels(const std::string& _png) {
+    const platform::SurfacePtr shot(IMG_Load(_png.c_str()));
+    if (!shot) return -1;
+    return testing_support::CountNear(shot.get(), {0, shot->h * 9 / 10, shot->w, shot->h / 10}, engine::Color::Hex(0xb8560f), 24);
+}
+
+// A save that could be read but not written (here another process holds its file) used to come up
+// as a new game. Now the game plays on it and tells the player that nothing is being kept.
+TEST_F(AppBootTest, AStoreThatCannotBeWrittenPlaysOnTheSaveAndSaysNothingIsKept) {
+    const fs::path data = folder / "data";
+    {
+        const auto store = engine::SqliteStore::Open(data / engine::SqliteStore::FileName);
+        ASSERT_TRUE(store);
+        game::SaveChunks::Write(*store, engine::Base64Encode(engine::nrbf::Write(engine::nrbf::Value(save_testing::FullRecordGraph())).Value()));
+        ASSERT_TRUE(store->Flush());
+    }
+    const std::string png = (folder / "shot.png").string();
+    const std::string dataDir = data.string();
+    const std::vector<std::string_view> run = {"--headless", "--bot", "--seconds", "4", "--seed", "4", "--window", "640x360",
+                                               "--screenshot", png, "--data-dir", dataDir};
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((data / engine::SqliteStore::FileName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const std::string held = BotSummary(run);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_EQ(held.find("waiting at the heroine select"), std::string::npos) << "the save was taken for a new game: " << held;
+    EXPECT_GT(NoticePixels(png), 1500);
+    const auto stored = StoredRecord(data);
+    ASSERT_TRUE(stored) << stored.Error().message;
+    EXPECT_EQ(game::SaveLoadManagerJson::ToJson(*stored).at("playerData").at("roundsPlayed"), 345) << "nothing was written";
+
+    BotSummary(run);
+    EXPECT_EQ(NoticePixels(png), 0) << "the notice shows only while saves cannot be kept";
 }
 
 TEST_F(AppBootTest, BotStartsOnTheGameplaySceneUnlessTheSceneFlagSaysOtherwise) {
