@@ -17,6 +17,7 @@
 #include "engine/services/LocalAdvertService.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/l10n/Localization.h"
+#include "engine/store/DataDirectoryLock.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/PendingFlushRetry.h"
 #include "engine/store/Paths.h"
@@ -160,6 +161,14 @@ int RunApp(const AppOptions& _options) {
     std::shared_ptr<platform::SdlFonts> fonts;
     if (!OpenFonts(_options, fonts)) return 1;
     InstallAudioBackend(_options.headless);
+    // One copy of the game per data folder, for as long as it runs (--dump-save and --verify-save
+    // above only read a copy of the store, so they work beside it).
+    const engine::DataDirectoryLock folderLock = engine::DataDirectoryLock::Take(engine::Paths::DataDirectory());
+    if (folderLock.Result() == engine::DataDirectoryLock::Outcome::HeldElsewhere) {
+        std::fprintf(stderr, "skerry: %s\n", folderLock.Problem().c_str());
+        return 1;
+    }
+    if (folderLock.Result() == engine::DataDirectoryLock::Outcome::Unavailable) engine::Log::Warning("{}", folderLock.Problem());
     const std::unique_ptr<engine::KeyValueStore> store = OpenStore();
     const engine::ScopedCurrentStore currentStore(*store);
     // From here on a save asked for anywhere (SaveHook::Request) writes the progress record.

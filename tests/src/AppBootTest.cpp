@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/serialization/Base64.h"
 #include "engine/serialization/NrbfWriter.h"
+#include "engine/store/DataDirectoryLock.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SqliteStore.h"
 #include "game/core/SaveChunks.h"
@@ -53,8 +54,9 @@ TEST_F(AppBootTest, HeadlessRunWritesTheLastFrameAtTheAskedSize) {
 }
 
 TEST_F(AppBootTest, SeedMakesTheRandomSequenceRepeat) {
-    const auto firstDrawAfterRun = [](std::string_view _seed) {
-        EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--seed", _seed}), 0);
+    const std::string data = (folder / "data").string();
+    const auto firstDrawAfterRun = [&](std::string_view _seed) {
+        EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--seed", _seed, "--data-dir", data}), 0);
         return engine::Random::Stream().NextU64();
     };
     const std::uint64_t a = firstDrawAfterRun("42");
@@ -72,7 +74,7 @@ TEST_F(AppBootTest, ExitCodesTellHelpBadFlagsAndFailedRunsApart) {
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("--frames 'x'"), std::string::npos);
 
     const std::string unwritable = (folder / "no-such-folder" / "frame.png").string();
-    EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--screenshot", unwritable}), 1);
+    EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--screenshot", unwritable, "--data-dir", (folder / "data").string()}), 1);
 }
 
 TEST_F(AppBootTest, SceneFlagStartsOnTheNamedSceneAndRefusesAnUnknownOne) {
@@ -162,6 +164,28 @@ TEST_F(AppBootTest, AStoreThatCannotBeWrittenPlaysOnTheSaveAndSaysNothingIsKept)
 
     BotSummary(run);
     EXPECT_EQ(NoticePixels(png), 0) << "the notice shows only while saves cannot be kept";
+}
+
+// Two copies of the game on one data folder both wrote the store, and one run's progress was lost.
+TEST_F(AppBootTest, ASecondCopyOnTheSameDataFolderSaysSoAndLeavesWhileTheSaveCanStillBeRead) {
+    const std::string data = (folder / "data").string();
+    ASSERT_EQ(Skerry({"--headless", "--frames", "1", "--skip-tutorial", "--data-dir", data}), 0);
+    {
+        const engine::DataDirectoryLock running = engine::DataDirectoryLock::Take(folder / "data");
+        ASSERT_EQ(running.Result(), engine::DataDirectoryLock::Outcome::Held);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--data-dir", data}), 1);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("the game is already running with the data folder " + data + " (process " + std::to_string(getpid()) + ")"),
+                  std::string::npos)
+            << said;
+
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(Skerry({"--verify-save", "--data-dir", data}), 0);
+        EXPECT_EQ(Skerry({"--dump-save", "--data-dir", data}), 0);
+        EXPECT_NE(::testing::internal::GetCapturedStdout().find("loads"), std::string::npos);
+    }
+    EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--data-dir", data}), 0) << "the lock goes with the copy that held it";
 }
 
 TEST_F(AppBootTest, BotStartsOnTheGameplaySceneUnlessTheSceneFlagSaysOtherwise) {
