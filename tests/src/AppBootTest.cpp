@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,19 @@ TEST_F(AppBootTest, ExitCodesTellHelpBadFlagsAndFailedRunsApart) {
 
     const std::string unwritable = (folder / "no-such-folder" / "frame.png").string();
     EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--screenshot", unwritable, "--data-dir", (folder / "data").string()}), 1);
+}
+
+TEST_F(AppBootTest, ScreenshotOverASymbolicLinkIsRefusedAndTheLinkedFileKept) {
+    const fs::path kept = folder / "notes.txt";
+    std::ofstream(kept) << "mine";
+    fs::create_symlink(kept, folder / "shot.png");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--screenshot", (folder / "shot.png").string(), "--data-dir",
+                      (folder / "data").string()}),
+              1);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("it is a symbolic link"), std::string::npos);
+    EXPECT_TRUE(fs::is_symlink(folder / "shot.png"));
+    EXPECT_EQ(fs::file_size(kept), 4u);
 }
 
 TEST_F(AppBootTest, SceneFlagStartsOnTheNamedSceneAndRefusesAnUnknownOne) {
