@@ -173,7 +173,8 @@ void SaveLoadManager::Apply(const SaveLoadManager& _record) {
 
 void SaveLoadManager::Write(const SaveLoadManager& _record, engine::KeyValueStore& _store) {
     SaveChunks::Write(_store, Encode(_record));
-    // A failed flush keeps the changes pending (and says so); the next save's flush retries.
+    // A failed flush keeps the changes pending (and says so); the next save's flush, or the app's
+    // PendingFlushRetry a little later, writes them.
     _store.Flush();
 }
 

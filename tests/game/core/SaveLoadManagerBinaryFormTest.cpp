@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/serialization/NrbfArrayObject.h"
+#include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
 #include "game/core/SaveLoadManagerJson.h"
 #include "tests/game/core/SaveLoadTestSupport.h"
@@ -34,6 +36,34 @@ TEST(SaveLoadManagerBinaryForm, FullyPopulatedRecordIsBitIdenticalAfterReadAndWr
     const engine::Expected<SaveLoadManager> again = Utilities::ByteArrayToObject<SaveLoadManager>(*rewritten);
     ASSERT_TRUE(again) << again.Error().message;
     EXPECT_EQ(Utilities::ObjectToByteArray(*again).Value(), written);
+}
+
+// Every class of the graph below _value, with whether its records stood nested in place.
+void CollectClasses(const Value& _value, std::vector<std::pair<std::string, bool>>& _found) {
+    if (const ClassPtr object = _value.AsClass()) {
+        _found.emplace_back(object->Name(), object->Layout().valueType);
+        for (const Value& member : object->Values()) CollectClasses(member, _found);
+    } else if (const ArrayPtr array = _value.AsArray()) {
+        for (const Value& item : array->items) CollectClasses(item, _found);
+    }
+}
+
+// .NET nests value types in place; the platform's own readers lose a dictionary's keys otherwise.
+TEST(SaveLoadManagerBinaryForm, TheGameWritesItsEnumValuesAndPairsNestedInPlace) {
+    const engine::Expected<SaveLoadManager> record = Utilities::ByteArrayToObject<SaveLoadManager>(BytesOf(FullRecordGraph()));
+    ASSERT_TRUE(record) << record.Error().message;
+    const engine::Expected<Value> written = Read(Utilities::ObjectToByteArray(*record).Value());
+    ASSERT_TRUE(written) << written.Error().message;
+    std::vector<std::pair<std::string, bool>> classes;
+    CollectClasses(*written, classes);
+    std::size_t valueTypes = 0;
+    for (const auto& [name, nested] : classes) {
+        const bool valueType = name == "Alien" || name == "ChipType" || name == "ModType" || name.starts_with("System.Collections.Generic.KeyValuePair`2");
+        EXPECT_EQ(nested, valueType) << name;
+        valueTypes += valueType ? 1 : 0;
+    }
+    // Three heroines, four chip kinds and four mods, each mod and chip in a pair.
+    EXPECT_EQ(valueTypes, 3u + 2 * 4 + 2 * 4);
 }
 
 TEST(SaveLoadManagerBinaryForm, NullObjectsReadAsNoneAndWriteBackAsNull) {
