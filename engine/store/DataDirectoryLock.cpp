@@ -35,7 +35,9 @@ DataDirectoryLock DataDirectoryLock::Take(const std::filesystem::path& _folder) 
     std::filesystem::create_directories(_folder, error);
     const std::filesystem::path file = _folder / LockFileName;
     int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    // A lock file this user may not write (another user's) can still be locked for reading.
+    const bool writable = descriptor >= 0;
+    // A lock file this process may not write (another user's, a read-only folder) can still be
+    // locked through a descriptor for reading.
     if (descriptor < 0 && errno != ENOENT) descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (descriptor < 0) {
         return {Outcome::Unavailable, -1, fmt::format("cannot make the lock file {}: {}", file.string(), std::strerror(errno))};
@@ -54,7 +56,8 @@ DataDirectoryLock DataDirectoryLock::Take(const std::filesystem::path& _folder) 
     }
     // The id is only for the other copy's message: the lock holds without it.
     const std::string id = fmt::format("{}\n", getpid());
-    if (ftruncate(descriptor, 0) != 0 || pwrite(descriptor, id.data(), id.size(), 0) != static_cast<ssize_t>(id.size()))
+    if (writable &&
+        (ftruncate(descriptor, 0) != 0 || pwrite(descriptor, id.data(), id.size(), 0) != static_cast<ssize_t>(id.size())))
         Log::Warning("could not note this process in {}: {}", file.string(), std::strerror(errno));
     return {Outcome::Held, descriptor, {}};
 }
