@@ -15,8 +15,12 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/LocalAdvertService.h"
+#include "engine/l10n/Localization.h"
 #include "engine/services/Network.h"
+#include "engine/store/DataDirectoryLock.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/store/PendingFlushRetry.h"
 #include "engine/store/Paths.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/ui/PointerRouter.h"
@@ -27,6 +31,7 @@
 #include "game/core/SceneNames.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/tutorial/BTutorialManager.h"
+#include "game/ui/UnsavedProgressNotice.h"
 #include "game/util/BInternetConnection.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/sdl/OpenAlBackend.h"
@@ -103,13 +108,14 @@ bool OpenFonts(const AppOptions& _options, std::shared_ptr<platform::SdlFonts>& 
     return false;
 }
 
-// The save store in the data directory; when that cannot be used, a memory store keeps the game
-// playable and says that nothing will be kept.
+// The save store in the data directory (read-only when it cannot be written); when it cannot be
+// used at all, a memory store keeps the game playable. Either way the player is told on screen
+// that nothing will be kept (UnsavedProgressNotice).
 std::unique_ptr<engine::KeyValueStore> OpenStore() {
     const std::filesystem::path file = engine::Paths::DataDirectory() / engine::SqliteStore::FileName;
     if (auto store = engine::SqliteStore::Open(file)) return store;
     engine::Log::Error("progress will not be kept: the store at {} cannot be used", file.string());
-    return std::make_unique<engine::MemoryStore>();
+    return engine::MemoryStore::StandIn();
 }
 
 // Once per process: a second run in the same process (the tests) finds the tables loaded.
@@ -159,6 +165,14 @@ int RunApp(const AppOptions& _options) {
     std::shared_ptr<platform::SdlFonts> fonts;
     if (!OpenFonts(_options, fonts)) return 1;
     InstallAudioBackend(_options.headless);
+    // One copy of the game per data folder, for as long as it runs (--dump-save and --verify-save
+    // above only read a copy of the store, so they work beside it).
+    const engine::DataDirectoryLock folderLock = engine::DataDirectoryLock::Take(engine::Paths::DataDirectory());
+    if (folderLock.Result() == engine::DataDirectoryLock::Outcome::HeldElsewhere) {
+        std::fprintf(stderr, "skerry: %s\n", folderLock.Problem().c_str());
+        return 1;
+    }
+    if (folderLock.Result() == engine::DataDirectoryLock::Outcome::Unavailable) engine::Log::Warning("{}", folderLock.Problem());
     const std::unique_ptr<engine::KeyValueStore> store = OpenStore();
     const engine::ScopedCurrentStore currentStore(*store);
     LoadTexts();
@@ -172,6 +186,8 @@ int RunApp(const AppOptions& _options) {
     engine::World world;
     // Takes each frame's input in and routes pointers to UI first, then to colliders.
     world.System<engine::PointerRouter>();
+    // A save the store could not write at once (the file held elsewhere) is written a little later.
+    world.System<engine::PendingFlushRetry>();
     content::RegisterAll();
     const std::string firstScene = FirstScene(_options);
     if (!engine::SceneManager::Exists(firstScene)) {
@@ -180,6 +196,7 @@ int RunApp(const AppOptions& _options) {
     }
     // The seed is set just before the first scene, so a seed replays the same run every time.
     SeedRandom(_options);
+    game::UnsavedProgressNotice::Install();
     if (!engine::SceneManager::LoadSceneNow(firstScene)) return 1;
     const engine::Ref<game::AutoPlayer> bot = _options.bot ? &game::AutoPlayer::Launch() : nullptr;
     const auto printSummary = [&bot] {

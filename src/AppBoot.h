@@ -6,8 +6,8 @@ namespace app {
 
 // Boots the game the way the options ask (seed, services, fonts, audio, world, first scene), runs
 // it in a window or headless until it ends, and returns the process exit code: 0 on a clean run,
-// 1 when the game could not start or its screenshot could not be written, 2 when --scene names no
-// scene of the game.
+// 1 when the game could not start (another copy already runs with the same data folder, say) or its
+// screenshot could not be written, 2 when --scene names no scene of the game.
 int RunApp(const AppOptions& _options);
 
 // --skip-tutorial: loads the stored progress (a new game's when there is none), marks the scripted

@@ -78,13 +78,13 @@ constexpr AppFlag Flags[] = {
          _o.seed = *n;
          return std::string();
      }},
-    {"--screenshot", "FILE", "with --headless: write the last frame to FILE as a PNG",
+    {"--screenshot", "FILE", "with --headless: write the last frame to FILE (a regular file, or none yet) as a PNG",
      [](AppOptions& _o, std::string_view _v) {
          if (_v.empty()) return Bad("--screenshot", _v, "a file name");
          _o.screenshot = std::string(_v);
          return std::string();
      }},
-    {"--data-dir", "DIR", "keep saves in DIR (default: $XDG_DATA_HOME/skerry)",
+    {"--data-dir", "DIR", "keep saves in DIR (default: $XDG_DATA_HOME/skerry); one running copy per DIR",
      [](AppOptions& _o, std::string_view _v) {
          if (_v.empty()) return Bad("--data-dir", _v, "a folder");
          _o.dataDir = std::string(_v);

@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "engine/serialization/NrbfPrimitive.h"
 #include "engine/time/Clock.h"
 #include "game/core/GameEnums.h"
 #include "game/core/PersistedFields.h"
@@ -82,6 +84,11 @@ public:
     // An earn advert was started: the countdown restarts at 1, 2 or 3, and saves.
     static void ResetRoundsSinceLastEarnOpportunity();
 
+    // A loaded record: the wait tier into 0..TopFreeGiftWaitTier and the earn countdown into
+    // 0..3, one log line per value changed (SaveMending); _path names the
+    // record in those lines.
+    void MendImpossibleValues(std::string_view _path);
+
     template <PersistedSelf<GiftSpawner> Self, class Visitor>
     static void VisitPersisted(Self& _self, Visitor&& _visit) {
         _visit("TimeSinceLastFreeGift", _self.TimeSinceLastFreeGift);
@@ -89,8 +96,9 @@ public:
         _visit("FreeGiftWaitTier", _self.FreeGiftWaitTier);
     }
 
-    // When the last free gift was claimed (UTC).
-    TimePoint TimeSinceLastFreeGift;
+    // When the last free gift was claimed, as the save keeps it: UTC ticks when the game stamps it;
+    // a date-time loaded from a save keeps the kind it was stored with until the next claim.
+    engine::nrbf::DateTime TimeSinceLastFreeGift;
     // Results screens with a connection still to go before the next earn offer.
     std::int32_t RoundsSinceLastEarnOppurtunty = RoundsTillFirstEarnOpportunity;
     // Index into HoursTillFreeGift.

@@ -78,9 +78,6 @@ public:
         object[std::string(_name)] = _value;
     }
     void operator()(std::string_view _name, const DateTime& _time) { object[std::string(_name)] = IsoText(_time); }
-    void operator()(std::string_view _name, const engine::Clock::TimePoint& _time) {
-        (*this)(_name, DateTime::FromTimePoint(_time));
-    }
     template <class E>
         requires std::is_enum_v<E>
     void operator()(std::string_view _name, const std::vector<E>& _list) {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
-#include "engine/time/Clock.h"
+#include "engine/serialization/NrbfPrimitive.h"
 
 namespace game {
 
@@ -12,8 +11,10 @@ namespace game {
 // app being closed.
 class BIdleEarnMod {
 public:
-    // When the app was last paused or the mod went away (UTC); none when there is nothing to pay.
-    static inline std::optional<engine::Clock::TimePoint> AppPauseTime;
+    // When the app was last paused or the mod went away, as the save keeps it (the game stamps UTC
+    // ticks; a loaded date-time keeps the kind it was stored with); the zero date-time (ticks 0)
+    // when there is nothing to pay.
+    static inline engine::nrbf::DateTime AppPauseTime;
     // Gold earned while away and not yet collected.
     static inline std::int32_t GearCache = 0;
     // The banner waits while the heroine is being brought in.

@@ -16,6 +16,10 @@ int HeadlessHost::Run(engine::World& _world, const FrameBuilder& _buildFrame) {
             engine::Log::Error("cannot take a screenshot without the fonts");
             return 1;
         }
+        if (const std::string problem = SoftwareCanvas::TargetProblem(settings.screenshot); !problem.empty()) {
+            engine::Log::Error("{}", problem);
+            return 1;
+        }
         std::string error;
         canvas = SoftwareCanvas::Create(settings.width, settings.height, settings.fonts, error);
         if (!canvas) {

@@ -32,7 +32,8 @@ public:
     explicit HeadlessHost(HeadlessSettings _settings) : settings(std::move(_settings)) {}
 
     // Returns the process exit code: 0, or 1 (with one error line) when the screenshot was asked
-    // for and could not be made or written.
+    // for and could not be made or written; a target that exists and is not a regular file (a
+    // symbolic link, a named pipe, a device) is refused before the run.
     int Run(engine::World& _world, const FrameBuilder& _buildFrame);
 
     static constexpr double FrameSeconds = 1.0 / 60.0;

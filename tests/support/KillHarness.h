@@ -53,4 +53,34 @@ inline KilledChild KillMidWork(const std::function<void(const std::function<void
     return result;
 }
 
+// Forks a child that runs _work (as KillMidWork does), runs _beside in this process once the child
+// is ready, then kills the child with SIGKILL. False when the child never got ready.
+inline bool BesideWorkingChild(const std::function<void(const std::function<void()>& _ready)>& _work,
+                               const std::function<void()>& _beside) {
+    int ready[2];
+    if (pipe(ready) != 0) return false;
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        close(ready[0]);
+        bool told = false;
+        _work([&] {
+            if (told) return;
+            const char byte = 1;
+            if (write(ready[1], &byte, 1) != 1) _exit(5);
+            told = true;
+        });
+        _exit(6);
+    }
+    close(ready[1]);
+    pollfd wait{ready[0], POLLIN, 0};
+    const bool reachedReady = poll(&wait, 1, 5000) == 1;
+    if (reachedReady) _beside();
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(ready[0]);
+    return reachedReady;
+}
+
 }  // namespace testing_support
