@@ -21,6 +21,7 @@
 #include "game/battle/BCameraBattleZoom.h"
 #include "game/battle/BCameraShake.h"
 #include "game/battle/BEffectsPool.h"
+#include "game/core/BDifficultyManager.h"
 #include "game/core/BGameplayInit.h"
 #include "game/core/BTimerHUD.h"
 #include "game/ui/BattleHookWiring.h"
@@ -111,6 +112,8 @@ void BuildGameplayScene(World& _world) {
     InstallScreenHooks();
     // First, so the run is prepared before anything else in the scene starts.
     _world.CreateObject("Gameplay Init")->AddComponent<game::BGameplayInit>();
+    // Before the world map, whose first rooms already draw their enemies from its weights.
+    _world.CreateObject("Difficulty Manager")->AddComponent<game::BDifficultyManager>();
     GameObject& camera = kit::MakeCamera(_world, SeaDeep);
     camera.AddComponent<AudioListener>();
     BuildBattleFeedback(_world, camera);
