@@ -10,11 +10,13 @@
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIImage.h"
+#include "game/world/BLootable.h"
 
 namespace content::battle {
 
@@ -143,6 +145,40 @@ EnemyLook LookFor(game::EnemyType _type) {
     return EnemyLook::Scuba;
 }
 
+namespace {
+
+engine::Rect Union(const engine::Rect& _a, const engine::Rect& _b) {
+    const Vec2 low{std::min(_a.x, _b.x), std::min(_a.y, _b.y)};
+    const Vec2 high{std::max(_a.Max().x, _b.Max().x), std::max(_a.Max().y, _b.Max().y)};
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// A fallen enemy is looted by tapping it: the box covers the fallen pose, its floor stain and the
+// sparkle that marks it. It stays off while the enemy fights (a tap on a living enemy is no tap
+// on it); the lootable switches it on.
+void AddLootArea(EnemyBody& _body) {
+    engine::Rect area = game::BLootable::SparkleArea;
+    _body.skeleton->SetAnimation(0, EnemyClips::DeathIdle, true);
+    _body.skeleton->ApplyPose();
+    const Vec2 origin = _body.root->transform().GetPosition();
+    const auto cover = [&](const engine::Renderer& _part) {
+        if (const std::optional<engine::Rect> bounds = _part.WorldBounds())
+            area = Union(area, {bounds->x - origin.x, bounds->y - origin.y, bounds->width, bounds->height});
+    };
+    for (const engine::Renderer* part : _body.mesh->GetComponentsInChildren<engine::Renderer>()) cover(*part);
+    if (const auto* stain = _body.deathShadow->GetComponent<engine::Renderer>()) cover(*stain);
+    // Back to the setup pose, which the placement in a room measures.
+    _body.skeleton->ClearTracks();
+    _body.skeleton->ApplyPose();
+
+    auto* box = _body.root->AddComponent<engine::BoxCollider2D>();
+    box->size = {area.width, area.height};
+    box->offset = area.Center();
+    box->SetEnabled(false);
+}
+
+}  // namespace
+
 bool IsLoopingEnemyClip(std::string_view _clip) {
     return _clip == EnemyClips::Idle || _clip == EnemyClips::Block || _clip == EnemyClips::Stun ||
            _clip == EnemyClips::DeathIdle;
@@ -211,6 +247,8 @@ EnemyBody BuildEnemyBody(engine::World& _world, EnemyLook _look) {
     body.healthSliderBacking = health.backing;
     body.staminaSlider = stamina.slider;
     body.staminaSliderBacking = stamina.backing;
+    AddLootArea(body);
+    body.skeleton->SetAnimation(0, EnemyClips::Idle, true);
     return body;
 }
 

@@ -38,6 +38,17 @@ public:
     static inline bool InputPressed = false;
     // Asks the tutorial to stop the battle for its counter-attack lesson. Nothing until it is built.
     static inline std::function<void()> PaueForCounterAttack = [] {};
+
+    // A tutorial runs in the gameplay scene to show its lessons. Nothing sets it until the lessons
+    // are built; while it is clear the lessons are absent, and the two rules below read the lesson
+    // flags as the game without a tutorial reads them.
+    static inline bool Present = false;
+    // The timer lesson no longer holds time pickups back: it has been shown, or there is no
+    // tutorial to show it.
+    static bool TimerLessonDone() { return ShownTimer || !Present; }
+    // A well-timed block may count as perfect: the scripted first play is over, or no tutorial
+    // runs it.
+    static bool PerfectBlockAllowed() { return !InTutorial || !Present; }
 };
 
 }  // namespace game

@@ -52,6 +52,7 @@ protected:
         game::BattleModHooks::ResetAll();
         using Tutorial = game::BTutorialManager;
         Tutorial::InTutorial = false;
+        Tutorial::Present = false;
         Tutorial::PauseStaminaFill = false;
         Tutorial::ForceKeepBlockButtonHeldDown = false;
         Tutorial::ForcePerfectBlock = false;

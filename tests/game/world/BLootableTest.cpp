@@ -16,7 +16,10 @@ protected:
         BattleHooks::tutorial.SetRoomsSinceLooted = [this](int _rooms) { roomsSinceLooted = _rooms; };
     }
     // The bodies stop listening as the world goes, so it goes before the event they listen to.
-    ~BLootableTest() override { world.reset(); }
+    ~BLootableTest() override {
+        world.reset();
+        BTutorialManager::Present = false;
+    }
 
     // An enemy body far from the room's pickups, as the enemy leaves it when it dies.
     BLootable* MakeBody(int _coins, float _timeDropChance) {
@@ -37,10 +40,17 @@ protected:
     int roomsSinceLooted = 0;
 };
 
-TEST_F(BLootableTest, ThreeCoinsThenOneTimePickupOverFourTapsOnlyAfterTheTimerLesson) {
-    for (const bool shownTimer : {true, false}) {
-        SCOPED_TRACE(shownTimer ? "timer lesson shown" : "timer lesson not shown");
-        BTutorialManager::ShownTimer = shownTimer;
+TEST_F(BLootableTest, ThreeCoinsThenOneTimePickupOverFourTapsOnceTheTimerLessonIsNoObstacle) {
+    const struct {
+        bool tutorialPresent, shownTimer;
+        // A time pickup drops: the lesson has been shown, or no tutorial runs to show it.
+        bool timeDrops;
+    } cases[] = {{true, true, true}, {true, false, false}, {false, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tutorial present " << c.tutorialPresent << ", timer lesson shown "
+                                        << c.shownTimer);
+        BTutorialManager::Present = c.tutorialPresent;
+        BTutorialManager::ShownTimer = c.shownTimer;
         BLootable* loot = MakeBody(3, 1.0f);
         ASSERT_TRUE(loot->CanDropTimePickup);
         const int coinsBefore = ActiveCount<BGoldCoinPickup>();
@@ -51,9 +61,9 @@ TEST_F(BLootableTest, ThreeCoinsThenOneTimePickupOverFourTapsOnlyAfterTheTimerLe
         };
         const Expect afterTap[] = {{1, 0, true},
                                    {2, 0, true},
-                                   {3, 0, shownTimer},
-                                   {3, shownTimer ? 1 : 0, false},
-                                   {3, shownTimer ? 1 : 0, false}};
+                                   {3, 0, c.timeDrops},
+                                   {3, c.timeDrops ? 1 : 0, false},
+                                   {3, c.timeDrops ? 1 : 0, false}};
         for (int tap = 0; tap < 5; ++tap) {
             SCOPED_TRACE(tap + 1);
             Tap(loot->gameObject());
