@@ -15,6 +15,7 @@
 #include "game/battle/BEffectsPool.h"
 #include "game/battle/BEnemyAI.h"
 #include "game/battle/BattleModHooks.h"
+#include "game/battle/EnemyKindSupport.h"
 #include "game/core/BDifficultyManager.h"
 #include "game/core/BattleManager.h"
 #include "game/util/BCoroutine.h"
@@ -213,7 +214,8 @@ engine::Routine BEnemyAgent::groundPound() {
             canAttack = true;
             co_return;
         }
-        sendTelegraphUpdate(landTime > 0.0f ? timer / landTime : 1.0f, landTime);
+        // The last report is 1, with the blow.
+        if (!dealt) sendTelegraphUpdate(enemy_kind::WindUpShare(timer, landTime), landTime);
         if (timer >= landTime && !dealt) {
             dealt = true;
             BattleManager::AttackOpponent(
