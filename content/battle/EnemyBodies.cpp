@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/BoxCollider2D.h"
+#include "engine/render/RenderMath.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -147,12 +148,6 @@ EnemyLook LookFor(game::EnemyType _type) {
 
 namespace {
 
-engine::Rect Union(const engine::Rect& _a, const engine::Rect& _b) {
-    const Vec2 low{std::min(_a.x, _b.x), std::min(_a.y, _b.y)};
-    const Vec2 high{std::max(_a.Max().x, _b.Max().x), std::max(_a.Max().y, _b.Max().y)};
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
 // A fallen enemy is looted by tapping it: the box covers the fallen pose, its floor stain and the
 // sparkle that marks it. It stays off while the enemy fights (a tap on a living enemy is no tap
 // on it); the lootable switches it on.
@@ -161,12 +156,12 @@ void AddLootArea(EnemyBody& _body) {
     _body.skeleton->SetAnimation(0, EnemyClips::DeathIdle, true);
     _body.skeleton->ApplyPose();
     const Vec2 origin = _body.root->transform().GetPosition();
-    const auto cover = [&](const engine::Renderer& _part) {
-        if (const std::optional<engine::Rect> bounds = _part.WorldBounds())
-            area = Union(area, {bounds->x - origin.x, bounds->y - origin.y, bounds->width, bounds->height});
+    const auto cover = [&](const std::optional<engine::Rect>& _drawn) {
+        if (_drawn) area = engine::Union(area, {_drawn->x - origin.x, _drawn->y - origin.y, _drawn->width, _drawn->height});
     };
-    for (const engine::Renderer* part : _body.mesh->GetComponentsInChildren<engine::Renderer>()) cover(*part);
-    if (const auto* stain = _body.deathShadow->GetComponent<engine::Renderer>()) cover(*stain);
+    cover(engine::DrawnBounds(*_body.mesh));
+    // The stain is shown only once the enemy has fallen, so it is measured on its own.
+    if (const auto* stain = _body.deathShadow->GetComponent<engine::Renderer>()) cover(stain->WorldBounds());
     // Back to the setup pose, which the placement in a room measures.
     _body.skeleton->ClearTracks();
     _body.skeleton->ApplyPose();

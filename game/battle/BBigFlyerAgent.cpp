@@ -111,7 +111,7 @@ void BBigFlyerAgent::PatternVariation2(float _attackStat, float _attackPower, fl
     const engine::Vec2 p1{-d.y, d.x};
     const engine::Vec2 p2{d.y, -d.x};
     const float leg = _travelTime * 0.25f;
-    CoalShot::Launch(*this, RendererPosition(), {_attackStat, _attackPower, 0.75f, 0.1f}, [=](engine::Transform& _projectile) {
+    CoalShot::Launch(*this, RendererPosition(), {_attackStat, _attackPower, 0.1f}, [=](engine::Transform& _projectile) {
         engine::TweenRotate(_projectile, -180.0f, 0.1f)
             .SetEase(engine::Ease::Linear)
             .SetLoops(engine::Tween::InfiniteLoops, engine::LoopType::Incremental);
@@ -132,7 +132,7 @@ void BBigFlyerAgent::PatternVariation3(float _attackStat, float _attackPower, fl
     const engine::Vec2 mid = (target + start) * 0.5f + engine::Vec2{0.0f, -LoopDrop};
     const engine::Vec2 outLeft = start + engine::Vec2{-engine::Camera2D::DesignWidth, 0.0f};
     const float travel = _travelTime;
-    CoalShot::Launch(*this, RendererPosition(), {_attackStat, _attackPower, 0.85f, 0.01f}, [=](engine::Transform& _projectile) {
+    CoalShot::Launch(*this, RendererPosition(), {_attackStat, _attackPower, 0.01f}, [=](engine::Transform& _projectile) {
         engine::TweenRotate(_projectile, 180.0f, 0.1f).SetEase(engine::Ease::Linear).SetDelay(travel * 0.35f);
         engine::TweenRotate(_projectile, 359.0f, 0.05f).SetEase(engine::Ease::Linear).SetDelay(travel * 0.78f);
         return engine::TweenHandle(

@@ -19,10 +19,8 @@
 
 namespace {
 
-class DifficultySceneTest : public testing_support::GameplaySession {
-protected:
-    ~DifficultySceneTest() override { content::RegisterDifficulty(); }
-};
+// Each session registers the authored content again, so the tables a test installs go with it.
+using DifficultySceneTest = testing_support::GameplaySession;
 
 // The kind of the enemy in battle, as the weight sets name it.
 std::string KindOf(const game::BAgent* _enemy) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -8,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera2D.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/RenderMath.h"
 #include "engine/render/Screen.h"
 #include "game/core/BattleManager.h"
 #include "game/tutorial/BTutorialManager.h"
@@ -23,20 +22,10 @@ namespace {
 
 class LootSceneTest : public testing_support::GameplaySession {
 protected:
-    // The middle of what the fallen body draws, on screen: where a player clicks it.
+    // The middle of what the fallen body draws (its rig), on screen: where a player clicks it.
     static std::optional<engine::Vec2> DrawnMiddle(const engine::GameObject& _body) {
-        std::optional<engine::Rect> drawn;
-        for (const engine::Renderer* part : _body.GetComponentsInChildren<engine::Renderer>()) {
-            const std::optional<engine::Rect> bounds = part->WorldBounds();
-            if (!bounds || part->gameObject().name == "Shadow") continue;
-            if (!drawn) {
-                drawn = bounds;
-                continue;
-            }
-            const engine::Vec2 low{std::min(drawn->x, bounds->x), std::min(drawn->y, bounds->y)};
-            const engine::Vec2 high{std::max(drawn->Max().x, bounds->Max().x), std::max(drawn->Max().y, bounds->Max().y)};
-            drawn = engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
-        }
+        const engine::Transform* rig = _body.transform().Find("Mesh");
+        const std::optional<engine::Rect> drawn = rig ? engine::DrawnBounds(rig->gameObject()) : std::nullopt;
         if (!drawn) return std::nullopt;
         return engine::Camera2D::Main()->WorldToScreen(drawn->Center());
     }
