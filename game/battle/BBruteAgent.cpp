@@ -77,7 +77,8 @@ engine::Routine BBruteAgent::bruteAttack() {
         }
     }
 
-    safePlayClip("Idle");
+    // The end of the attack brings the rest pose back, unless a hit reaction plays (a critical
+    // hit broke the swing): that one shows out in full.
     onEndAttack();
     if (tookDamage && !armourBroke) canAttack = true;
     else StartRoutine(doCooldown());

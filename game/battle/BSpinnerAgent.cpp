@@ -86,7 +86,7 @@ engine::Routine BSpinnerAgent::doAttack() {
     }
 
     safePlayAudio(effectsData.AttackCooldown, 1.0f, 0.5f);
-    safePlayClip("Idle");
+    // The end of the attack brings the rest pose back, unless a hit reaction plays.
     onEndAttack();
     if (tookDamage && !armourBroke) canAttack = true;
     else StartRoutine(doCooldown());

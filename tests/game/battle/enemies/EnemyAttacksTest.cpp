@@ -18,10 +18,8 @@ namespace {
 
 using enemy_tests::EnemyBattle;
 
-// Each kind's wind-up as its listeners (the bot, the shield mod) see it, against the real
-// templates: the progress it reports must reach 1 exactly when the blow lands, not before (a
-// block timed off it would drop too early) and not after (too late), and never run past 1.
-class EnemyWindUpTest : public EnemyBattle {
+// The kinds' attacks on their real templates against a test heroine.
+class EnemyAttacksTest : public EnemyBattle {
 protected:
     void SetUp() override {
         EnemyBattle::SetUp();
@@ -37,7 +35,10 @@ protected:
     }
 };
 
-TEST_F(EnemyWindUpTest, EveryKindsWindUpReachesFullExactlyAtItsFirstContact) {
+// Each kind's wind-up as its listeners (the bot, the shield mod) see it: the progress it reports
+// must reach 1 exactly when the blow lands, not before (a block timed off it would drop too early)
+// and not after (too late), and never run past 1.
+TEST_F(EnemyAttacksTest, EveryKindsWindUpReachesFullExactlyAtItsFirstContact) {
     using Start = std::function<void(game::BEnemyAgent&)>;
     const auto press = [](game::BEnemyAgent& _enemy) { _enemy.OnAttackPressed(); };
     const auto brute = [press](bool _heavy) {
@@ -103,6 +104,33 @@ TEST_F(EnemyWindUpTest, EveryKindsWindUpReachesFullExactlyAtItsFirstContact) {
         EXPECT_FLOAT_EQ(atContact, 1.0f) << "the wind-up stood at " << atContact << " when the blow landed";
         EXPECT_LE(highest, 1.0f);
         EXPECT_FLOAT_EQ(reports.back().share, 1.0f) << "it went on after the contact";
+    }
+}
+
+// A critical hit breaks the armour and the swing: the stagger it starts plays out in full, not
+// covered by the swing's return to rest.
+TEST_F(EnemyAttacksTest, ACriticalHitMidSwingShowsTheStagger) {
+    for (const char* kind : {"Scuba", "Tank", "Spinner", "Driller", "Squid"}) {
+        SCOPED_TRACE(kind);
+        FreshWorld();
+        SpawnHeroine();
+        game::BEnemyAgent* enemy = SpawnKind(kind);
+        BeginBattle();
+        if (auto* flyer = dynamic_cast<game::BFlyerAgent*>(enemy)) flyer->DoBasicAttack();
+        else enemy->OnAttackPressed();
+        StepSeconds(0.2);
+        ASSERT_TRUE(enemy->IsAttacking);
+
+        HitEnemy(*heroine, true);
+        StepFrames(1);
+        EXPECT_FALSE(enemy->IsAttacking) << "the critical hit did not break the swing";
+        const float reaction = enemy->Skeleton()->GetClipDuration("TakeHitNormal");
+        int staggered = 0;
+        while (CurrentClip(*enemy) == "TakeHitNormal" && staggered < 600) {
+            ++staggered;
+            StepFrames(1);
+        }
+        EXPECT_GE(staggered * Frame, reaction - 2 * Frame) << "the stagger showed for " << staggered << " frames";
     }
 }
 
