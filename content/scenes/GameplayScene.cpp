@@ -110,7 +110,7 @@ void BuildBattleFeedback(World& _world, GameObject& _camera) {
 // heroine is in and moves are taken, the loading sign in the corner says the game is busy.
 void BuildOpening(World& _world) {
     Canvas& cover = kit::MakeCanvas(_world, "Opening Cover", OpeningCoverSortingOrder);
-    overlay::MakeStretched(_world, cover.gameObject(), "Cover").gameObject().AddComponent<UIImage>()->color = SeaDeep;
+    overlay::MakeStretched(_world, cover.gameObject(), "Cover").gameObject().AddComponent<UIImage>()->color = overlay::FadeBlack;
     if (game::BWorldMapDragger* dragger = game::BWorldMapDragger::Instance()) dragger->launcher = &cover.gameObject();
 
     Canvas& signCanvas = kit::MakeCanvas(_world, "Busy Sign", BusySignSortingOrder);

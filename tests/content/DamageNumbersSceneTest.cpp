@@ -1,4 +1,3 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,8 +7,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera2D.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/FrameRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextMeasure.h"
 #include "engine/render/TextRenderer.h"
@@ -21,7 +18,6 @@
 #include "game/battle/PopupPlacement.h"
 #include "game/core/BTimerHUD.h"
 #include "platform/sdl/SdlFonts.h"
-#include "platform/sdl/SoftwareCanvas.h"
 #include "src/AppBoot.h"
 #include "tests/support/GameplaySession.h"
 #include "tests/support/ScreenshotPixels.h"
@@ -60,20 +56,6 @@ protected:
 
     static bool Overlap(const engine::Rect& _a, const engine::Rect& _b) {
         return _a.x < _b.Max().x && _b.x < _a.Max().x && _a.y < _b.Max().y && _b.y < _a.Max().y;
-    }
-
-    // The frame as the window would show it.
-    platform::SurfacePtr Screenshot(const std::string& _png) const {
-        std::string error;
-        const int width = engine::Screen::Width(), height = engine::Screen::Height();
-        const std::unique_ptr<platform::SoftwareCanvas> canvas = platform::SoftwareCanvas::Create(width, height, fonts, error);
-        if (!canvas) return nullptr;
-        engine::DrawList list;
-        list.Clear(width, height, engine::Color::Black());
-        engine::FrameRenderer::Build(*world, list);
-        canvas->Draw(list);
-        if (!canvas->SavePng(_png, error)) return nullptr;
-        return platform::SurfacePtr(IMG_Load(_png.c_str()));
     }
 
     // The screen rectangles of both fighters' bars and of the run timer.
@@ -130,7 +112,7 @@ TEST_F(DamageNumbersSceneTest, NumbersRiseClearOfEveryBarTheTimerAndEachOther) {
             // What the player sees as a new number comes up: none of its red on a bar or on the
             // timer.
             if (!newNumber) continue;
-            const platform::SurfacePtr shot = Screenshot((folder / "numbers.png").string());
+            const platform::SurfacePtr shot = testing_support::RenderFrame(*world, (folder / "numbers.png").string());
             ASSERT_TRUE(shot);
             const engine::Camera2D& camera = *engine::Camera2D::Main();
             const engine::Color numberRed = LossColour();

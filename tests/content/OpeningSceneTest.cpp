@@ -1,4 +1,3 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,8 +7,6 @@
 
 #include "content/ui/OverlayKit.h"
 #include "engine/input/Input.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/FrameRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -22,8 +19,6 @@
 #include "game/world/BPlayerNavParty.h"
 #include "game/world/BWorldMapDragger.h"
 #include "game/world/BWorldMapGenerator.h"
-#include "platform/sdl/SdlFonts.h"
-#include "platform/sdl/SoftwareCanvas.h"
 #include "src/AppBoot.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/ScreenshotPixels.h"
@@ -57,16 +52,7 @@ protected:
     }
     // Cream pixels (the loading label and dots) in the screen's lower right corner.
     int SignPixels(const fs::path& _png) const {
-        std::string error;
-        const auto fonts = platform::SdlFonts::Open(platform::FontFiles{}, error);
-        const auto canvas = platform::SoftwareCanvas::Create(engine::Screen::Width(), engine::Screen::Height(), fonts, error);
-        if (!canvas) return -1;
-        engine::DrawList list;
-        list.Clear(engine::Screen::Width(), engine::Screen::Height(), engine::Color::Black());
-        engine::FrameRenderer::Build(*world, list);
-        canvas->Draw(list);
-        if (!canvas->SavePng(_png.string(), error)) return -1;
-        const platform::SurfacePtr shot(IMG_Load(_png.string().c_str()));
+        const platform::SurfacePtr shot = testing_support::RenderFrame(*world, _png.string());
         const SDL_Rect corner{engine::Screen::Width() * 3 / 4, engine::Screen::Height() * 4 / 5, engine::Screen::Width() / 4,
                               engine::Screen::Height() / 5};
         return shot ? testing_support::CountNear(shot.get(), corner, content::overlay::Cream, 16) : -1;
