@@ -7,6 +7,8 @@
 #include "content/battle/EffectTemplates.h"
 #include "content/pickups/PickupContent.h"
 #include "content/scenes/SceneKit.h"
+#include "content/ui/LoadingDisplay.h"
+#include "content/ui/OverlayKit.h"
 #include "content/world/WorldContent.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioListener.h"
@@ -16,11 +18,14 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 #include "game/app/AdMob.h"
 #include "game/battle/BBattleTextDisplay.h"
 #include "game/battle/BCameraBattleZoom.h"
 #include "game/battle/BCameraShake.h"
 #include "game/battle/BEffectsPool.h"
+#include "game/core/BDifficultyManager.h"
 #include "game/core/BGameplayInit.h"
 #include "game/core/BTimerHUD.h"
 #include "game/core/SceneNames.h"
@@ -28,7 +33,9 @@
 #include "game/ui/BGirlSelectOverlay.h"
 #include "game/ui/BPauseOverlay.h"
 #include "game/world/BCurrencyPool.h"
+#include "game/world/BOpeningBusySign.h"
 #include "game/world/BPlayerNavParty.h"
+#include "game/world/BWorldMapDragger.h"
 
 namespace content {
 
@@ -39,6 +46,9 @@ namespace {
 constexpr Color SeaDeep = Color::Hex(0x0d3a52);
 // Under the first-time heroine select, which must be answered before the island can be left.
 constexpr int BackButtonSortingOrder = 50;
+// The cover the island opens behind, and the busy sign over it, both under the heroine select.
+constexpr int OpeningCoverSortingOrder = 60;
+constexpr int BusySignSortingOrder = 70;
 
 game::BAudioManager::Clip Sound(std::string_view _path) { return AudioClips::Exists(_path) ? AudioClips::Load(_path) : nullptr; }
 
@@ -65,6 +75,22 @@ void BuildBattleFeedback(World& _world, GameObject& _camera) {
     BuildEffectsPool(_world);
 }
 
+// The island opens behind a cover, which the navigator takes away once the rooms stand; until the
+// heroine is in and moves are taken, the loading sign in the corner says the game is busy.
+void BuildOpening(World& _world) {
+    Canvas& cover = kit::MakeCanvas(_world, "Opening Cover", OpeningCoverSortingOrder);
+    overlay::MakeStretched(_world, cover.gameObject(), "Cover").gameObject().AddComponent<UIImage>()->color = overlay::FadeBlack;
+    if (game::BWorldMapDragger* dragger = game::BWorldMapDragger::Instance()) dragger->launcher = &cover.gameObject();
+
+    Canvas& signCanvas = kit::MakeCanvas(_world, "Busy Sign", BusySignSortingOrder);
+    const overlay::LoadingDisplay loading = overlay::MakeLoadingDisplay(_world, signCanvas.gameObject(), 0.0f);
+    auto* sign = signCanvas.gameObject().AddComponent<game::BOpeningBusySign>();
+    for (engine::Graphic* graphic : loading.graphics) {
+        graphic->raycastTarget = false;
+        sign->graphics.emplace_back(graphic);
+    }
+}
+
 void BuildBackButton(World& _world) {
     Canvas& canvas = kit::MakeCanvas(_world, "Gameplay Canvas", BackButtonSortingOrder);
     Button& back = kit::MakeButton(_world, canvas.gameObject(), Localization::Current().Translate("Back"), {1.0f, 1.0f},
@@ -77,6 +103,8 @@ void BuildBackButton(World& _world) {
 void BuildGameplayScene(World& _world) {
     // First, so the run is prepared before anything else in the scene starts.
     _world.CreateObject("Gameplay Init")->AddComponent<game::BGameplayInit>();
+    // Before the world map, whose first rooms already draw their enemies from its weights.
+    _world.CreateObject("Difficulty Manager")->AddComponent<game::BDifficultyManager>();
     GameObject& camera = kit::MakeCamera(_world, SeaDeep);
     camera.AddComponent<AudioListener>();
     BuildBattleFeedback(_world, camera);
@@ -89,6 +117,7 @@ void BuildGameplayScene(World& _world) {
     _world.CreateObject("Pause Overlay")->AddComponent<game::BPauseOverlay>();
     BuildNavigationParty(_world);
     BuildBackButton(_world);
+    BuildOpening(_world);
 }
 
 void RegisterGameplayScene() { SceneManager::Register(std::string(game::SceneNames::Gameplay), BuildGameplayScene); }

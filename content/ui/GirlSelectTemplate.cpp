@@ -30,7 +30,8 @@ using Clip = game::BBaseUI::Clip;
 
 namespace {
 
-constexpr Vec2 PanelSize{1700.0f, 900.0f};
+// Inside the middle of the layout that every window shows (4:3 of the reference height).
+constexpr Vec2 PanelSize{1440.0f, 900.0f};
 constexpr float Rim = 8.0f;
 constexpr Vec2 HeaderSize{1100.0f, 140.0f};
 constexpr float HeaderY = 360.0f;

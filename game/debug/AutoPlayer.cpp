@@ -232,8 +232,8 @@ bool AutoPlayer::PlayRoom() {
         if (!rightHalfCoin) rightHalfCoin = world_;
     }
     if (dragger->InMotion()) return false;
-    for (BLootable* body : world.FindObjectsOfType<BLootable>())
-        if (body->IsSparkling() && TapWorld(body->transform().GetPosition())) return true;
+    for (const BLootable* body : world.FindObjectsOfType<BLootable>())
+        if (LootBody(*body)) return true;
     for (BStation* station : world.FindObjectsOfType<BStation>()) {
         const engine::Collider2D* collider = station->Collider();
         if (!collider || !collider->IsEnabled() || station->IsAsking()) continue;
@@ -242,6 +242,17 @@ bool AutoPlayer::PlayRoom() {
     if (!dragger->IsMovingAllowed() || !dragger->CurrentRoom->Right) return false;
     if (rightHalfCoin) return TapWorld(*rightHalfCoin);
     PressKey(engine::Key::Right);
+    return true;
+}
+
+bool AutoPlayer::LootBody(const BLootable& _body) {
+    // A body sparkles exactly while it has something left, and each tap on it throws out one item.
+    const engine::Collider2D* collider = _body.gameObject().GetComponent<engine::Collider2D>();
+    if (!_body.IsSparkling() || !collider) return false;
+    const std::optional<Vec2> screen = ScreenPointOf(TapPoint(*collider));
+    if (!screen || GetWorld().System<engine::PointerRouter>().Raycast(*screen).collider != collider) return false;
+    TapScreen(*screen);
+    ++bodyLoot;
     return true;
 }
 
@@ -295,13 +306,15 @@ std::string AutoPlayer::Ending() const {
 
 AutoPlayer::Summary AutoPlayer::Tally() const {
     const int played = static_cast<int>(engine::Time::UnscaledTime() - launchedAt);
-    return {roomsEntered, gold, std::max(bestScore, PlayerManager::CurrentScore()), enemiesDefeated, stationsUsed, Ending(), played};
+    return {roomsEntered, gold, bodyLoot, std::max(bestScore, PlayerManager::CurrentScore()),
+            enemiesDefeated, stationsUsed, Ending(), played};
 }
 
 std::string AutoPlayer::FormatSummary(const Summary& _summary) {
-    return fmt::format("bot: rooms entered {}, gold {}, score {}, enemies defeated {}, stations used {}, ended: {} after {} s",
-                       _summary.roomsEntered, _summary.gold, _summary.score, _summary.enemiesDefeated,
-                       _summary.stationsUsed, _summary.ending, _summary.secondsPlayed);
+    return fmt::format(
+        "bot: rooms entered {}, gold {}, loot from bodies {}, score {}, enemies defeated {}, stations used {}, ended: {} after {} s",
+        _summary.roomsEntered, _summary.gold, _summary.bodyLoot, _summary.score, _summary.enemiesDefeated,
+        _summary.stationsUsed, _summary.ending, _summary.secondsPlayed);
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@ class GameObject;
 namespace game {
 
 class BAgent;
+class BLootable;
 
 // The --bot autoplayer: plays the island the way a player would, through key and pointer events
 // pushed into engine::Input, and decides from what the game shows. It picks the first heroine it
@@ -45,6 +46,8 @@ public:
     struct Summary {
         int roomsEntered = 0;
         std::uint32_t gold = 0;
+        // Items (coins and time pickups) the bot's taps threw out of fallen bodies.
+        int bodyLoot = 0;
         std::uint32_t score = 0;
         int enemiesDefeated = 0;
         // Station offers the bot said yes to.
@@ -63,8 +66,8 @@ public:
 
     // What the bot has done so far and how things stand now.
     Summary Tally() const;
-    // One line: "bot: rooms entered 3, gold 4, score 30, enemies defeated 0, stations used 0,
-    // ended: ... after 95 s".
+    // One line: "bot: rooms entered 3, gold 4, loot from bodies 2, score 30, enemies defeated 0,
+    // stations used 0, ended: ... after 95 s".
     static std::string FormatSummary(const Summary& _summary);
 
 protected:
@@ -76,6 +79,8 @@ private:
     bool AnswerHeroineSelect();
     bool AnswerConfirm();
     bool PlayRoom();
+    // Taps a body that still has loot to give; true when the tap lands on it.
+    bool LootBody(const BLootable& _body);
     // One frame of a battle: block, strike or rest. True while a battle is on.
     bool Fight();
     void WatchEnemy(BAgent& _enemy);
@@ -98,6 +103,7 @@ private:
     std::uint32_t bestScore = 0;
     int enemiesDefeated = 0;
     int stationsUsed = 0;
+    int bodyLoot = 0;
     double launchedAt = 0.0;
     bool sawGameOver = false;
     bool sawTimerRunOut = false;

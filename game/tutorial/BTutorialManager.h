@@ -60,6 +60,15 @@ public:
     // The scripted play still walks the player under the swipe hand.
     bool ShouldShowSwipeHand() const { return InTutorial && roomsForHand > 0; }
 
+    // While no tutorial runs in the scene its lessons are absent, and these two rules read the
+    // lesson flags as the game without a tutorial reads them.
+    // The timer lesson no longer holds time pickups back: it has been shown, or there is no
+    // tutorial to show it.
+    static bool TimerLessonDone() { return ShownTimer || !Instance(); }
+    // A well-timed block may count as perfect: the scripted first play is over, or no tutorial
+    // runs it.
+    static bool PerfectBlockAllowed() { return !IsRunning(); }
+
     // Battles won since the loot reminder was armed; -1 once the player has looted.
     int RoomsSinceLooted = 3;
     // A lesson refuses room moves.

@@ -2,8 +2,10 @@
 
 #include "engine/anim/SkeletalAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/input/Collider2D.h"
 #include "game/battle/BEffectsPool.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/util/BAudioManager.h"
@@ -14,6 +16,8 @@ namespace game {
 
 void BLootable::Awake() {
     skelAnim = gameObject().GetComponentInChildren<engine::SkeletalAnimation>(true);
+    if (auto* collider = gameObject().GetComponent<engine::Collider2D>()) collider->SetEnabled(true);
+    else engine::Log::Warning("the body '{}' has no collider: it cannot be looted", gameObject().name);
     const engine::Ref<BLootable> self(this);
     roomEntered = engine::ScopedConnection(BWorldMapDragger::HandleEnteredNewRoom, [self](std::shared_ptr<RoomNode>, bool) {
         if (BLootable* live = self.Get()) live->OnEnteredNewRoom();
@@ -30,8 +34,10 @@ void BLootable::OnDestroy() { roomEntered.Reset(); }
 engine::Routine BLootable::Sparkle() {
     for (;;) {
         // The sparkle sits to the right of the body's origin, where the fallen body lies.
-        const engine::Vec2 offset{static_cast<float>(engine::Random::Range(300, 350)),
-                                  static_cast<float>(engine::Random::Range(-30, 30))};
+        const engine::Vec2 offset{static_cast<float>(engine::Random::Range(static_cast<int>(SparkleArea.x),
+                                                                           static_cast<int>(SparkleArea.Max().x))),
+                                  static_cast<float>(engine::Random::Range(static_cast<int>(SparkleArea.y),
+                                                                           static_cast<int>(SparkleArea.Max().y)))};
         BEffectsPool::CreateCollectEffectAtPos(transform().GetPosition() + offset);
         co_await engine::WaitSeconds(engine::Random::Range(sparkleTime.min(), sparkleTime.max()));
     }
@@ -47,7 +53,7 @@ void BLootable::OnPointerDown(const engine::PointerEventData&) {
         BWorldMapDragger::CurrentRoomCentre() + engine::Vec2{static_cast<float>(engine::Random::Range(-300, 300)),
                                                              static_cast<float>(engine::Random::Range(-380, -279))};
     const engine::Vec2 origin{transform().GetPosition().x, destination.y};
-    CanDropTimePickup = CanDropTimePickup && BTutorialManager::ShownTimer;
+    CanDropTimePickup = CanDropTimePickup && BTutorialManager::TimerLessonDone();
 
     if (CoinsToDrop > 0) {
         --CoinsToDrop;

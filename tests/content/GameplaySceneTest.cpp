@@ -47,7 +47,9 @@ TEST_F(GameplaySceneTest, FreshSaveWalksTheTutorialAndSkippingItWalksTheIsland) 
         store.DeleteAll();
         game::BTutorialManager::InTutorial = true;
         if (c.skipTutorial) app::SkipTutorialInSave();
-        Play(12.0);
+        // Until the first battle is on: the run's first enemies are weak, so the bot soon wins it.
+        Play(1.0);
+        for (int frame = 0; frame < 15 * 60 && !game::BattleManager::InBattle(); ++frame) StepFrame();
 
         EXPECT_EQ(game::BTutorialManager::InTutorial, !c.skipTutorial);
         const game::BWorldMapDragger* dragger = game::BWorldMapDragger::Instance();

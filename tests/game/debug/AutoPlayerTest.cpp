@@ -54,6 +54,7 @@ TEST_F(AutoPlayerTest, FightsItsWayOnLootsTheFallenAndTakesEveryCoin) {
     EXPECT_GT(strikesLanded, 0);
     EXPECT_GT(blockedHits, 0) << "the bot never blocked a wind-up";
     EXPECT_GT(walked.gold, 0u);
+    EXPECT_GE(walked.bodyLoot, walked.enemiesDefeated) << "every fallen body gives at least one coin";
     EXPECT_EQ(game::PlayerManager::GoldCount() - goldBefore, walked.gold);
     // Every body the bot walked past was looted: none is left sparkling behind the heroine.
     const game::BWorldMapDragger* dragger = game::BWorldMapDragger::Instance();
