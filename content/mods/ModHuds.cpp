@@ -23,16 +23,17 @@ using namespace engine;
 
 constexpr Vec2 Centre{0.5f, 0.5f};
 
-// The ring sits above the attack button, in reach of the thumb that just struck.
-constexpr Vec2 RingPosition{-230.0f, 560.0f};
+// The ring sits on the floor between the heroine's helpers and the block button, clear of both
+// fighters.
+constexpr Vec2 RingPosition{-860.0f, 210.0f};
 constexpr float RingSize = 230.0f;
 constexpr float RingThickness = 26.0f;
-constexpr Color RingBack = Color::Hex(0x0d1424, 0.8f);
+constexpr Color RingBack = Color::Hex(0x0d1424, 0.92f);
 constexpr Color RingFill = Color::Hex(0xb8f6ff);
 constexpr Color ArcFill = Color::Hex(0x4fd16a);
 constexpr Color BurstFill = Color::Hex(0xfff4d6);
 
-constexpr Vec2 BannerPosition{0.0f, -330.0f};
+constexpr Vec2 BannerPosition{0.0f, -410.0f};
 constexpr Vec2 BannerSize{600.0f, 170.0f};
 constexpr Color BannerFill = Color::Hex(0x13233f, 0.94f);
 constexpr Color Gold = Color::Hex(0xffd54a);
@@ -62,14 +63,13 @@ GameObject* MakeActiveRefreshHud(World& _world) {
     auto* button = dial.gameObject().AddComponent<Button>();
     button->targetGraphic = disc;
 
-    UIImage& track = Ring(_world, dial.gameObject(), "Track", RingSize, Color::Hex(0x3d6e9e, 0.6f));
+    Ring(_world, dial.gameObject(), "Track", RingSize, Color::Hex(0x3d6e9e, 0.6f));
     UIImage& success = Ring(_world, dial.gameObject(), "Success Arc", RingSize, ArcFill);
     success.fillMethod = FillMethod::Radial360;
     UIImage& progress = Ring(_world, dial.gameObject(), "Progress", RingSize - RingThickness * 0.8f, RingFill);
     progress.ringThickness = RingThickness * 0.45f;
     progress.fillMethod = FillMethod::Radial360;
     progress.fillAmount = 0.0f;
-    static_cast<void>(track);
 
     RectTransform& burst = kit::MakeUiObject(_world, dial.gameObject(), "Success Burst", Centre, {}, {RingSize, RingSize});
     burst.pivot = Centre;

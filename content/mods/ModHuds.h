@@ -4,7 +4,7 @@
 
 namespace content {
 
-// The active-refresh tap HUD: a ring above the attack button that fills while the tap window
+// The active-refresh tap HUD: a ring low on the screen, left of the block button, that fills while the tap window
 // runs, with its success arc, the "TAP" label and the burst of a hit, driven by a
 // game::BARTimerHUD on the canvas.
 inline constexpr std::string_view ActiveRefreshHudPath = "Prefabs/UI/ActiveRefreshHUD";
