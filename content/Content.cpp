@@ -6,6 +6,8 @@
 #include "content/battle/EffectTemplates.h"
 #include "content/characters/CharacterContent.h"
 #include "content/difficulty/DifficultyContent.h"
+#include "content/friends/FriendlyMonsterContent.h"
+#include "content/mods/ModHuds.h"
 #include "content/pickups/PickupContent.h"
 #include "content/scenes/GameplayScene.h"
 #include "content/scenes/PlaceholderScenes.h"
@@ -23,6 +25,8 @@ void RegisterAll() {
     RegisterWorld();
     RegisterUiContent();
     RegisterBattleHud();
+    RegisterModHuds();
+    RegisterFriendlyMonsters();
     RegisterCharacters();
     RegisterPlaceholderScenes();
     RegisterGameplayScene();

@@ -26,6 +26,7 @@
 #include "engine/ui/PointerRouter.h"
 #include "game/app/AdMob.h"
 #include "game/app/GameStatics.h"
+#include "game/core/PlayerManager.h"
 #include "game/core/SaveInspector.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/core/SceneNames.h"
@@ -153,6 +154,16 @@ void SkipTutorialInSave() {
     game::SaveLoadManager::Save();
 }
 
+void EquipModsInSave(std::span<const game::ModType> _mods) {
+    game::SaveLoadManager::Load();
+    for (const game::ModType mod : _mods) game::PlayerManager::UnlockMod(mod);
+    game::PlayerManager::UnequipModSlot1();
+    game::PlayerManager::UnequipModSlot2();
+    if (!_mods.empty()) game::PlayerManager::EquipModSlot1(_mods[0]);
+    if (_mods.size() > 1) game::PlayerManager::EquipModSlot2(_mods[1]);
+    game::SaveLoadManager::Save();
+}
+
 int RunApp(const AppOptions& _options) {
     if (_options.saveInspection != SaveInspection::None) return InspectSave(_options);
     engine::Log::SetQuiet(_options.headless);
@@ -177,6 +188,7 @@ int RunApp(const AppOptions& _options) {
     const engine::ScopedCurrentStore currentStore(*store);
     LoadTexts();
     if (_options.skipTutorial) SkipTutorialInSave();
+    if (!_options.mods.empty()) EquipModsInSave(_options.mods);
 
     // The first scene lays itself out for the asked size; a window host corrects it on its first
     // frame if the system gave the window another one.

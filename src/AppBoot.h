@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "game/core/GameEnums.h"
 #include "src/AppOptions.h"
 
 namespace app {
@@ -13,6 +16,11 @@ int RunApp(const AppOptions& _options);
 // --skip-tutorial: loads the stored progress (a new game's when there is none), marks the scripted
 // tutorial as done and saves it, in the current key-value store.
 void SkipTutorialInSave();
+
+// --mods: loads the stored progress (a new game's when there is none), unlocks the mods and
+// equips them, the first in slot 1 and the second (if any) in slot 2, the other slot emptied,
+// and saves it. The second slot is filled whatever the promotion: testers try any pair.
+void EquipModsInSave(std::span<const game::ModType> _mods);
 
 // The whole program after the program name: reads the command line, prints the help or one error
 // line (exit code 2), else runs the app.

@@ -5,6 +5,8 @@
 #include "content/audio/SoundPaths.h"
 #include "content/battle/BattleHud.h"
 #include "content/battle/EffectTemplates.h"
+#include "content/friends/FriendlyMonsterContent.h"
+#include "content/mods/ModHuds.h"
 #include "content/pickups/PickupContent.h"
 #include "content/scenes/SceneKit.h"
 #include "content/ui/LoadingDisplay.h"
@@ -52,8 +54,10 @@ constexpr int BusySignSortingOrder = 70;
 
 game::BAudioManager::Clip Sound(std::string_view _path) { return AudioClips::Exists(_path) ? AudioClips::Load(_path) : nullptr; }
 
+// The party, with the friendly monsters standing by the heroine under it.
 void BuildNavigationParty(World& _world) {
     GameObject* object = _world.CreateObject("Navigation Party");
+    PlaceFriendlyMonsters(*object);
     auto* party = object->AddComponent<game::BPlayerNavParty>();
     party->gameplayMusic = Sound(SoundPaths::NavigationMusic);
     party->gameplayHurryupMusic = Sound(SoundPaths::HurryUpMusic);
@@ -112,6 +116,8 @@ void BuildGameplayScene(World& _world) {
     Templates::Instantiate(WorldMapTemplate);
     Templates::Instantiate(std::string(TimerHudPath));
     Templates::Instantiate(std::string(BattleHudPath));
+    Templates::Instantiate(std::string(ActiveRefreshHudPath));
+    Templates::Instantiate(std::string(IdleEarnBannerPath));
     _world.CreateObject("AdMob")->AddComponent<game::AdMob>();
     Templates::Instantiate(game::BGirlSelectOverlay::TemplatePath);
     _world.CreateObject("Pause Overlay")->AddComponent<game::BPauseOverlay>();

@@ -36,8 +36,7 @@ struct EnumNames<ChipType> {
 };
 template <>
 struct EnumNames<ModType> {
-    static constexpr std::array<std::string_view, 10> Names{"Poison", "Gear",     "Heal",          "Shield", "Sap",
-                                                            "Drain",  "IdleEarn", "ActiveRefresh", "Crit",   "Slow"};
+    static constexpr auto Names = ModTypeNames;
 };
 
 template <class E>

@@ -16,6 +16,7 @@
 #include "engine/store/DataDirectoryLock.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SqliteStore.h"
+#include "game/core/PlayerManager.h"
 #include "game/core/SaveChunks.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/core/SaveLoadManagerJson.h"
@@ -200,6 +201,44 @@ TEST_F(AppBootTest, ASecondCopyOnTheSameDataFolderSaysSoAndLeavesWhileTheSaveCan
         EXPECT_NE(::testing::internal::GetCapturedStdout().find("loads"), std::string::npos);
     }
     EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--data-dir", data}), 0) << "the lock goes with the copy that held it";
+}
+
+TEST_F(AppBootTest, ModsFlagUnlocksAndEquipsTheModsInTheSave) {
+    const std::string data = (folder / "data").string();
+    const struct {
+        std::vector<std::string_view> mods;
+        int slot1, slot2;
+    } cases[] = {{{"--mods", "Poison,Crit"}, 0, 8}, {{"--mods", "IdleEarn"}, 6, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mods[1]);
+        std::vector<std::string_view> arguments{"--headless", "--frames", "1", "--data-dir", data};
+        arguments.insert(arguments.end(), c.mods.begin(), c.mods.end());
+        ASSERT_EQ(Skerry(arguments), 0);
+        game::PlayerManager::ReplaceInstance(game::PlayerManager{});
+        const auto store = engine::SqliteStore::Open(folder / "data" / engine::SqliteStore::FileName);
+        ASSERT_TRUE(store);
+        const engine::ScopedCurrentStore current(*store);
+        game::SaveLoadManager::Load();
+        EXPECT_EQ(game::PlayerManager::SlotOneIndex(), c.slot1);
+        EXPECT_EQ(game::PlayerManager::SlotTwoIndex(), c.slot2);
+        EXPECT_TRUE(game::PlayerManager::IsModUnlocked(static_cast<game::ModType>(c.slot1)));
+    }
+}
+
+TEST_F(AppBootTest, TheBotWithModsPlaysItsOwnRunAndDefeatsAtLeastAsMany) {
+    // Poison and crit send the same seeded run another way, and this run does no worse for them.
+    const std::string data = (folder / "data").string();
+    const std::string plain =
+        BotSummary({"--headless", "--bot", "--skip-tutorial", "--seconds", "120", "--seed", "3", "--data-dir", data + "1"});
+    const std::string modded = BotSummary({"--headless", "--bot", "--skip-tutorial", "--mods", "Poison,Crit", "--seconds",
+                                           "120", "--seed", "3", "--data-dir", data + "2"});
+    EXPECT_NE(plain, modded);
+    const auto defeated = [](const std::string& _summary) {
+        const std::size_t at = _summary.find("enemies defeated ");
+        return at == std::string::npos ? -1 : std::stoi(_summary.substr(at + 17));
+    };
+    EXPECT_GE(defeated(modded), defeated(plain)) << plain << modded;
+    EXPECT_GT(defeated(plain), 0) << plain;
 }
 
 TEST_F(AppBootTest, BotStartsOnTheGameplaySceneUnlessTheSceneFlagSaysOtherwise) {
