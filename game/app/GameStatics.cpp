@@ -44,6 +44,7 @@ void ResetLessonControls() {
     BTutorialManager::ForceDisableAttack = false;
     BTutorialManager::ForceDisableBlock = false;
     BTutorialManager::AllowedToPause = true;
+    BTutorialManager::InCharacterSwapTutorial = false;
     BTutorialManager::InputPressed = false;
 }
 
