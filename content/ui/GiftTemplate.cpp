@@ -33,10 +33,10 @@ constexpr Vec2 Centre{0.5f, 0.5f};
 constexpr float HeaderY = 440.0f;
 constexpr Vec2 ChestAt{0.0f, 90.0f};
 constexpr float RewardY = -250.0f;
-constexpr float ContinueY = -450.0f;
+constexpr float ContinueY = -470.0f;
 constexpr Vec2 ContinueSize{420.0f, 130.0f};
-constexpr Vec2 OddsButtonAt{560.0f, HeaderY};
-constexpr Vec2 OddsButtonSize{200.0f, 90.0f};
+constexpr Vec2 OddsButtonAt{540.0f, ContinueY};
+constexpr Vec2 OddsButtonSize{320.0f, 100.0f};
 constexpr Vec2 OddsPanelSize{1360.0f, 820.0f};
 constexpr float RaysSpin = 12.0f;
 
@@ -131,8 +131,8 @@ GameObject* BuildGiftOverlay(World& _world) {
     dim->raycastTarget = true;
     GameObject& container = MakeStretched(_world, root, "Container").gameObject();
 
-    MakePanel(_world, container, "Header Band", {0.0f, HeaderY}, {820.0f, 130.0f}, HeaderBand, 65.0f);
-    MakeTermLabel(_world, container, "Gift/Header", 66.0f, {0.0f, HeaderY}, {760.0f, 120.0f}, Cream).bold = true;
+    MakePanel(_world, container, "Header Band", {0.0f, HeaderY}, {1100.0f, 130.0f}, HeaderBand, 65.0f);
+    MakeTermLabel(_world, container, "Gift/Header", 62.0f, {0.0f, HeaderY}, {1040.0f, 120.0f}, Cream).bold = true;
 
     UIImage& rays = Picture(_world, container, "Purchase Effect", ChestAt, {900.0f, 900.0f}, rewardart::BurstRays());
     rays.color = Color::Hex(0xffe27a, 0.8f);

@@ -200,7 +200,7 @@ GameObject* BuildConfirmPrizeMachine(World& _world) {
     UIText& cost = kit::MakeLabel(_world, container, "", 84.0f, Centre, {0.0f, 10.0f}, {600.0f, 120.0f}, Cream);
     cost.bold = true;
     cost.wordWrap = false;
-    UIImage& coin = *kit::MakeUiObject(_world, container, "Coin", Centre, {44.0f, 10.0f}, {86.0f, 86.0f}).gameObject().AddComponent<UIImage>();
+    UIImage& coin = *kit::MakeUiObject(_world, container, "Coin", Centre, {56.0f, 10.0f}, {86.0f, 86.0f}).gameObject().AddComponent<UIImage>();
     coin.sprite = rewardart::CoinIcon();
     coin.raycastTarget = false;
     const Vec2 buttonSize{380.0f, 130.0f};

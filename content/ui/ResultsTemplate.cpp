@@ -77,7 +77,7 @@ Banner MakeBanner(World& _world, GameObject& _parent, const std::string& _name, 
     banner.icon = &Picture(_world, object, "Icon", {-BannerSize.x / 2.0f + 20.0f + iconSize / 2.0f, 0.0f}, {iconSize, iconSize},
                            std::move(_icon))
                        .gameObject();
-    UIText& label = MakeTermLabel(_world, object, _term, 44.0f, {iconSize / 2.0f + 10.0f, 0.0f},
+    UIText& label = MakeTermLabel(_world, object, _term, 40.0f, {iconSize / 2.0f + 10.0f, 0.0f},
                                   {BannerSize.x - iconSize - 70.0f, BannerSize.y - 20.0f}, Color::White());
     label.bold = true;
     label.horizontalAlign = HorizontalAlign::Left;

@@ -63,6 +63,16 @@ protected:
         engine::Input::PushPointer({engine::PointerEvent::Type::Up, 0, 0, at});
         StepFrame();
     }
+    // Into the first room, which starts the run's clock; then the run plays itself out.
+    bool PlayToTheResults() {
+        for (int press = 0; press < 20 && game::BTimerHUD::timer == game::DesignValues::TimerValues::TotalTime; ++press) {
+            engine::Input::PushKey(engine::Key::Right, true);
+            StepFrame();
+            engine::Input::PushKey(engine::Key::Right, false);
+            Step(0.5);
+        }
+        return StepUntil(ResultsShowing, 200.0);
+    }
     static bool ResultsShowing() {
         const BResultsOverlay* results = BResultsOverlay::Instance();
         return results && results->gameObject().ActiveInHierarchy();
@@ -83,14 +93,7 @@ protected:
 };
 
 TEST_F(ResultsSceneTest, ALostRunShowsItsResultsTakesTheFreeGiftAndPlaysAgain) {
-    // Into the first room, which starts the run's clock; then the run plays itself out.
-    for (int press = 0; press < 20 && game::BTimerHUD::timer == game::DesignValues::TimerValues::TotalTime; ++press) {
-        engine::Input::PushKey(engine::Key::Right, true);
-        StepFrame();
-        engine::Input::PushKey(engine::Key::Right, false);
-        Step(0.5);
-    }
-    ASSERT_TRUE(StepUntil(ResultsShowing, 200.0)) << "the run never ended in its results";
+    ASSERT_TRUE(PlayToTheResults()) << "the run never ended in its results";
     BResultsOverlay& results = *BResultsOverlay::Instance();
     const std::uint32_t score = PlayerManager::CurrentScore();
     ASSERT_GT(score, 0u);
@@ -134,6 +137,25 @@ TEST_F(ResultsSceneTest, ALostRunShowsItsResultsTakesTheFreeGiftAndPlaysAgain) {
     EXPECT_EQ(PlayerManager::RoundsPlayed(), rounds + 1);
     EXPECT_EQ(PlayerManager::CurrentScore(), 0u);
     EXPECT_EQ(PlayerManager::GoldCount(), gold + won);
+}
+
+TEST_F(ResultsSceneTest, TheWorkbenchExitLeadsToTheWorkbenchAndOnBackToTheTitle) {
+    ASSERT_TRUE(PlayToTheResults());
+    ASSERT_TRUE(StepUntil([] { return !BResultsOverlay::FreezeBackButton; }, 5.0));
+    Tap(*BResultsOverlay::Instance()->upgradeButton);
+    ASSERT_TRUE(StepUntil([] { return engine::SceneManager::ActiveSceneName() == "Upgrade"; }, 5.0));
+    Step(1.0);
+    // Until it is built, the workbench says it is on its way and offers the title.
+    bool coming = false;
+    const engine::Button* back = nullptr;
+    for (const engine::UIText* label : world->FindObjectsOfType<engine::UIText>()) {
+        coming = coming || label->text.starts_with("The workbench is on its way.");
+        if (label->text == "Back to title") back = label->transform().GetParent()->gameObject().GetComponent<engine::Button>();
+    }
+    EXPECT_TRUE(coming);
+    ASSERT_NE(back, nullptr);
+    Tap(*back);
+    EXPECT_TRUE(StepUntil([] { return engine::SceneManager::ActiveSceneName() == "Title"; }, 5.0));
 }
 
 }  // namespace

@@ -191,12 +191,13 @@ TEST_F(BResultsOverlayTest, BackDuringTheIntroStaysDeadForTheRestOfTheScreen) {
     EXPECT_EQ(game::BEmptySceneDebug::nextScene, "Title");
 }
 
+// (The texts keep each number with its unit: a no-break space between them.)
 TEST_F(BResultsOverlayTest, FreeGiftBannerCountsDownAndOffersTheGiftAtZero) {
     struct Case {
         std::chrono::seconds remaining;
         const char* text;
     };
-    const Case cases[] = {{2h + 5min, "Next gift in 2 h 5 min"}, {4min + 3s, "Next gift in 4 min 3 s"}, {59s, "Next gift in 59 s"}};
+    const Case cases[] = {{2h + 5min, "Next gift in 2\u00a0h 5\u00a0min"}, {4min + 3s, "Next gift in 4\u00a0min 3\u00a0s"}, {59s, "Next gift in 59\u00a0s"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         GiftSpawner::Instance().FreeGiftWaitTier = GiftSpawner::TopFreeGiftWaitTier;
@@ -212,7 +213,7 @@ TEST_F(BResultsOverlayTest, FreeGiftBannerCountsDownAndOffersTheGiftAtZero) {
     // While the screen is open the last seconds run out: the gift is offered.
     engine::Clock::AdvanceFake(58s);
     StepFrames(1);
-    EXPECT_EQ(GiftText(), "Next gift in 1 s");
+    EXPECT_EQ(GiftText(), "Next gift in 1\u00a0s");
     engine::Clock::AdvanceFake(1s);
     StepFrames(1);
     EXPECT_EQ(GiftText(), "Free gift!");
@@ -234,7 +235,7 @@ TEST_F(BResultsOverlayTest, TheFreeGiftIsClaimedOnceAndTheWaitMovesUpATier) {
     EXPECT_TRUE(BResultsOverlay::FreezeBackButton) << "frozen while the gift is open";
     EXPECT_FALSE(Banner(results->freeGift).interactable);
     StepSeconds(1.1);
-    EXPECT_EQ(GiftText(), "Next gift in 5 min 0 s");
+    EXPECT_EQ(GiftText(), "Next gift in 5\u00a0min 0\u00a0s");
 }
 
 TEST_F(BResultsOverlayTest, AdvertBannerIsOfferedOnlyOnlineAndWhenItsCountdownIsDone) {
