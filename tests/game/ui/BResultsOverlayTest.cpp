@@ -170,7 +170,9 @@ TEST_F(BResultsOverlayTest, LevelUpCountsLevelByLevelAndStopsAtTheCap) {
         const bool capColoured = std::abs(shown.r - cap.r) + std::abs(shown.g - cap.g) + std::abs(shown.b - cap.b) < 0.01f;
         EXPECT_EQ(capColoured, c.capColour);
         EXPECT_EQ(Label(), std::to_string(PlayerManager::PowerLevel()));
-        if (c.level == 30) EXPECT_EQ(PlayerManager::XP(), 0) << "no experience at the top level";
+        if (c.level == 30) {
+            EXPECT_EQ(PlayerManager::XP(), 0) << "no experience at the top level";
+        }
     }
 }
 
@@ -260,7 +262,9 @@ TEST_F(BResultsOverlayTest, AdvertBannerIsOfferedOnlyOnlineAndWhenItsCountdownIs
         StepSeconds(1.5);
         EXPECT_EQ(results->watchAd->gameObject().ActiveSelf(), c.offered);
         EXPECT_EQ(GiftSpawner::Instance().RoundsSinceLastEarnOppurtunty, c.roundsAfter);
-        if (c.offered) EXPECT_TRUE(results->watchAdCurrencyImage->ActiveSelf());
+        if (c.offered) {
+            EXPECT_TRUE(results->watchAdCurrencyImage->ActiveSelf());
+        }
     }
 }
 
