@@ -11,6 +11,7 @@
 #include "content/pickups/PickupContent.h"
 #include "content/scenes/GameplayScene.h"
 #include "content/scenes/PlaceholderScenes.h"
+#include "content/scenes/UpgradeScene.h"
 #include "content/ui/UiContent.h"
 #include "content/world/WorldContent.h"
 
@@ -30,6 +31,7 @@ void RegisterAll() {
     RegisterCharacters();
     RegisterPlaceholderScenes();
     RegisterGameplayScene();
+    RegisterUpgradeScene();
 }
 
 std::string_view FirstSceneName() { return "Title"; }

@@ -222,8 +222,6 @@ int RunApp(const AppOptions& _options) {
         settings.height = size.height;
         settings.screenshot = _options.screenshot;
         settings.fonts = fonts;
-        // A bot run ends with its run: once the results are reached there is nothing left to play.
-        if (bot) settings.stopWhen = [&bot] { return bot && bot->RunOver(); };
         const int code = platform::HeadlessHost(std::move(settings)).Run(world, engine::FrameRenderer::Build);
         printSummary();
         return code;

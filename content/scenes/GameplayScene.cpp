@@ -34,6 +34,7 @@
 #include "game/ui/BEmptySceneDebug.h"
 #include "game/ui/BGirlSelectOverlay.h"
 #include "game/ui/BPauseOverlay.h"
+#include "game/ui/BResultsOverlay.h"
 #include "game/world/BCurrencyPool.h"
 #include "game/world/BOpeningBusySign.h"
 #include "game/world/BPlayerNavParty.h"
@@ -120,6 +121,7 @@ void BuildGameplayScene(World& _world) {
     Templates::Instantiate(std::string(IdleEarnBannerPath));
     _world.CreateObject("AdMob")->AddComponent<game::AdMob>();
     Templates::Instantiate(game::BGirlSelectOverlay::TemplatePath);
+    Templates::Instantiate(game::BResultsOverlay::TemplatePath);
     _world.CreateObject("Pause Overlay")->AddComponent<game::BPauseOverlay>();
     BuildNavigationParty(_world);
     BuildBackButton(_world);

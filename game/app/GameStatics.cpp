@@ -21,6 +21,7 @@
 #include "game/ui/BEmptySceneDebug.h"
 #include "game/ui/BGiftOverlay.h"
 #include "game/ui/BPauseOverlay.h"
+#include "game/ui/BResultsOverlay.h"
 #include "game/util/BAudioManager.h"
 #include "game/util/Utilities.h"
 #include "game/world/BPlayerNavParty.h"
@@ -44,6 +45,7 @@ void ResetLessonControls() {
     BTutorialManager::ForceDisableAttack = false;
     BTutorialManager::ForceDisableBlock = false;
     BTutorialManager::AllowedToPause = true;
+    BTutorialManager::InCharacterSwapTutorial = false;
     BTutorialManager::InputPressed = false;
 }
 
@@ -83,6 +85,7 @@ void ResetScreensAndMods() {
     BEmptySceneDebug::nextScene.clear();
     BBaseUI::EnableAllButtons();
     BGiftOverlay::IsGiftOverlayOpen = false;
+    BResultsOverlay::FreezeBackButton = true;
     Utilities::WatchingAd = false;
     AdMob::Reset();
     BShieldMod::IsDefending = false;

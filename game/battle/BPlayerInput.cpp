@@ -139,10 +139,6 @@ void BPlayerInput::BindButtons() {
         block->onPointerUp.Add(release);
         block->onPointerExit.Add(release);
     }
-    if (engine::Button* heroineSwitch = heroineSwitchButton.Get())
-        heroineSwitch->onClick.Add([self] {
-            if (BPlayerInput* input = self.Get()) input->LaunchGirlSelectOverlay();
-        });
 }
 
 // ---- every frame

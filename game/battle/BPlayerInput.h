@@ -59,8 +59,6 @@ public:
     engine::Ref<engine::GameObject> staminaPointerLocation;
     engine::Ref<engine::GameObject> characterSwapPointerLocation;
     engine::Ref<engine::GameObject> timerPointerLocation;
-    // The button that opens the heroine switch (bound on wake-up like the battle buttons).
-    engine::Ref<engine::Button> heroineSwitchButton;
     // Each graphic of the enemy's health display with the alpha it had before the reduced layout
     // faded it out; empty outside the reduced layout.
     std::vector<std::pair<engine::Ref<engine::Graphic>, float>> uiAlphaMapping;

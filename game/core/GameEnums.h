@@ -20,6 +20,8 @@ enum class ModType { Poison = 0, Gear = 1, Heal = 2, Shield = 3, Sap = 4, Drain 
 inline constexpr std::array<std::string_view, 10> ModTypeNames{"Poison", "Gear",     "Heal",          "Shield", "Sap",
                                                                "Drain",  "IdleEarn", "ActiveRefresh", "Crit",   "Slow"};
 enum class ChipType { None = 0, Power = 1, Defense = 2, Utility = 3, Wildcard = 4 };
+// The chip kinds' names by value, as the chip art and the save's readable form call them.
+inline constexpr std::array<std::string_view, 5> ChipTypeNames{"None", "Power", "Defense", "Utility", "Wildcard"};
 enum class CurrencyType { None = 0, Gold = 1, Shard = 2 };
 enum class ScrapEfficiency { Fair = 0, Good = 1, Great = 2, Excellent = 3, Amazing = 4 };
 enum class EnemyType { Scuba = 0, Spinner = 1, Squid = 2, Tank = 3, Driller = 4, Viduri = 5 };

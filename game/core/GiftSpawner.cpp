@@ -15,14 +15,6 @@ namespace {
 using Item = GiftSpawner::GiftItem;
 using Duration = GiftSpawner::Duration;
 
-template <std::size_t N>
-using GiftOdds = std::array<std::pair<Item, float>, N>;
-
-constexpr GiftOdds<3> FreeGiftOdds{{{Item::Coin50, 0.35f}, {Item::Coin100, 0.45f}, {Item::Coin200, 0.2f}}};
-constexpr GiftOdds<2> EarnResultsCoinOdds{{{Item::Coin100, 0.6667f}, {Item::Coin200, 0.3333f}}};
-constexpr GiftOdds<3> EarnStationOdds{{{Item::Coin100, 0.5f}, {Item::Coin200, 0.25f}, {Item::Chip, 0.25f}}};
-constexpr GiftOdds<1> WorkbenchBuyOdds{{{Item::Chip, 0.15f}}};
-
 // _a - _b, held at the ends of the range instead of wrapping (a damaged or far-off time).
 Duration SaturatingDifference(Duration _a, Duration _b) {
     Duration::rep difference = 0;

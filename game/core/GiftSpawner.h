@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/serialization/NrbfPrimitive.h"
 #include "engine/time/Clock.h"
@@ -46,6 +47,15 @@ public:
     static constexpr int RoundsTillFirstEarnOpportunity = 3;
     // The chance an earn offer pays gold rather than a chip.
     static constexpr float ChanceEarnResultsIsCoins = 0.75f;
+
+    // The odds of each source: items with their weights, walked in this order.
+    template <std::size_t N>
+    using GiftOdds = std::array<std::pair<GiftItem, float>, N>;
+    static constexpr GiftOdds<3> FreeGiftOdds{{{GiftItem::Coin50, 0.35f}, {GiftItem::Coin100, 0.45f}, {GiftItem::Coin200, 0.2f}}};
+    static constexpr GiftOdds<2> EarnResultsCoinOdds{{{GiftItem::Coin100, 0.6667f}, {GiftItem::Coin200, 0.3333f}}};
+    static constexpr GiftOdds<3> EarnStationOdds{
+        {{GiftItem::Coin100, 0.5f}, {GiftItem::Coin200, 0.25f}, {GiftItem::Chip, 0.25f}}};
+    static constexpr GiftOdds<1> WorkbenchBuyOdds{{{GiftItem::Chip, 0.15f}}};
 
     // When the top tier was reached. Not saved: after an app start it is the earliest time there
     // is, so the first claim at the top tier drops the wait back.

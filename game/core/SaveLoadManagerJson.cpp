@@ -32,7 +32,7 @@ struct EnumNames<Alien> {
 };
 template <>
 struct EnumNames<ChipType> {
-    static constexpr std::array<std::string_view, 5> Names{"None", "Power", "Defense", "Utility", "Wildcard"};
+    static constexpr auto Names = ChipTypeNames;
 };
 template <>
 struct EnumNames<ModType> {

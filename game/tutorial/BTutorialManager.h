@@ -39,6 +39,8 @@ public:
     static inline bool ForceDisableAttack = false;
     static inline bool ForceDisableBlock = false;
     static inline bool AllowedToPause = true;
+    // The heroine-swap lesson is on: the HUD portrait stays usable while the party's input is frozen.
+    static inline bool InCharacterSwapTutorial = false;
     // Some battle input was pressed (the lessons wait for it).
     static inline bool InputPressed = false;
 

@@ -23,8 +23,8 @@ struct HeadlessSettings {
 };
 
 // Runs the game with no window and no video subsystem: a fixed number of frames (fewer when
-// stopWhen says so) stepped with a fixed delta of 1/60 s, so every run with the same seed is the
-// same; optionally writes the last frame as a PNG drawn by the same drawer as the window, on a
+// stopWhen says so) stepped with a fixed delta of 1/60 s, the UTC clock moving one frame with
+// each (unless a test has set it), so every run with the same seed is the same; optionally writes the last frame as a PNG drawn by the same drawer as the window, on a
 // software surface. Input pushed between runs is taken in by the world's PointerRouter, as in a
 // window.
 class HeadlessHost {

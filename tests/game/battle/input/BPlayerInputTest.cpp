@@ -29,6 +29,7 @@
 #include "game/core/BattleManager.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/ui/BBaseOverlay.h"
+#include "game/ui/BGirlPortraitHUD.h"
 #include "game/ui/BGirlSelectOverlay.h"
 #include "game/ui/BPauseOverlay.h"
 #include "tests/support/AgentRig.h"
@@ -539,8 +540,8 @@ TEST_F(BPlayerInputTest, PointerAnchorsSitAtTheirWidgets) {
     stamina.gameObject().GetComponent<engine::RectTransform>()->sizeDelta.x += 200.0f;
     EXPECT_NEAR(input->StaminaBarPosition().x, before.x + 200.0f, 0.5f);
 
-    // The swap hand just below the heroine switch, the timer hand right of the timer's pill.
-    const Vec2 swapButton = worldOf(*input->heroineSwitchButton.Get());
+    // The swap hand just below the heroine portrait, the timer hand right of the timer's pill.
+    const Vec2 swapButton = worldOf(*game::BGirlPortraitHUD::Instance());
     EXPECT_NEAR(input->CharacterSwapPosition().x, swapButton.x, 1.0f);
     EXPECT_LT(input->CharacterSwapPosition().y, swapButton.y);
     EXPECT_NEAR(input->TimerPosition().y, camera.ScreenToWorld({0.0f, 80.0f}).y, 1.0f);
@@ -552,9 +553,7 @@ TEST_F(BPlayerInputTest, HeroineSwitchOpensTheMidBattleSwitchOrThePicker) {
     engine::Templates::Instantiate(game::BGirlSelectOverlay::TemplatePath);
     game::BGirlSelectOverlay& picker = *game::BGirlSelectOverlay::Instance();
     // Navigation: the picker as a later visit with its close button, the pick left to it.
-    const Vec2 switchAt = ScreenCentre(*input->heroineSwitchButton.Get());
-    Pointer(PointerEvent::Type::Down, switchAt);
-    Pointer(PointerEvent::Type::Up, switchAt);
+    input->LaunchGirlSelectOverlay();
     ASSERT_TRUE(picker.gameObject().ActiveSelf());
     EXPECT_FALSE(picker.IsFirstTime());
     EXPECT_TRUE(picker.closeButton->ActiveSelf());
