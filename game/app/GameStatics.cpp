@@ -33,22 +33,6 @@ namespace game {
 
 namespace {
 
-void ResetLessonControls() {
-    BTutorialManager::PauseStaminaFill = false;
-    BTutorialManager::ForceKeepBlockButtonHeldDown = false;
-    BTutorialManager::ForcePerfectBlock = false;
-    BTutorialManager::InBlockTutorial = false;
-    BTutorialManager::InCounterAttackTutorial = false;
-    BTutorialManager::InStunTutorial = false;
-    BTutorialManager::InChargeAttackTutorial = false;
-    BTutorialManager::ChargeTutorialInputOverride = false;
-    BTutorialManager::ForceDisableAttack = false;
-    BTutorialManager::ForceDisableBlock = false;
-    BTutorialManager::AllowedToPause = true;
-    BTutorialManager::InCharacterSwapTutorial = false;
-    BTutorialManager::InputPressed = false;
-}
-
 void ResetDebugSwitches() {
     BDebugOverlay::ScoreModifier = 1;
     BDebugOverlay::SkipAds = false;
@@ -105,7 +89,7 @@ void GameStatics::ResetAll() {
     // A new game's record carries every persisted flag and counter at its start value.
     SaveLoadManager::ApplyNewGame();
     GiftSpawner::TimeSinceFreeGiftTierCapped = GiftSpawner::TimePoint::min();
-    ResetLessonControls();
+    BTutorialManager::ClearLessonControls();
     ResetDebugSwitches();
     ResetRunValues();
     ResetScreensAndMods();

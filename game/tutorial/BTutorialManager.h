@@ -44,6 +44,9 @@ public:
     // Some battle input was pressed (the lessons wait for it).
     static inline bool InputPressed = false;
 
+    // Clears every control flag a lesson may have set (the battle then plays with no lesson).
+    static void ClearLessonControls();
+
     // The live manager of the gameplay scene, or null.
     static BTutorialManager* Instance() { return instance.Get(); }
     // The scripted first play is running in this scene.
