@@ -39,7 +39,7 @@ float RowY(int _row) { return FirstRowY - RowStep * static_cast<float>(_row); }
 
 game::LocalizedText* TextOf(GameObject& _object) {
     game::LocalizedText* text = _object.GetComponent<game::LocalizedText>();
-    return text ? text : _object.GetComponentInChildren<game::LocalizedText>();
+    return text ? text : _object.GetComponentInChildren<game::LocalizedText>(true);
 }
 
 // A label on the left of a row and a button on its right.

@@ -138,8 +138,7 @@ void BDebugOverlay::RefreshToggles() {
 }
 
 void BDebugOverlay::RefreshLists() {
-    const ModType slotOne = PlayerManager::GetModSlot1();
-    SetText(slotOneText, "Debug/SlotOne", {{"MOD", PlayerManager::IsModInSlot1() ? ModName(slotOne) : Translate("Debug/None")}});
+    SetText(slotOneText, "Debug/SlotOne", {{"MOD", PlayerManager::IsModInSlot1() ? ModName(PlayerManager::GetModSlot1()) : Translate("Debug/None")}});
     SetText(enemyText, "Debug/NextEnemy", {{"KIND", NameOf(debugForceEnemy, EnemyKinds, EnemyNames, "Debug/Enemy/")}});
     SetText(stationText, "Debug/NextStation", {{"KIND", NameOf(debugForceStation, StationKinds, StationNames, "Debug/Station/")}});
 }

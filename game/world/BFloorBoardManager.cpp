@@ -12,12 +12,14 @@ namespace {
 
 constexpr float VariantChance = 0.75f;
 
-engine::SpriteRenderer& CopyBoard(const engine::SpriteRenderer& _board) {
+// A copy of the scene's board showing _image: the plain picture, whichever variant the scene's
+// board itself has turned into.
+engine::SpriteRenderer& CopyBoard(const engine::SpriteRenderer& _board, std::shared_ptr<const engine::Image> _image) {
     engine::GameObject& original = _board.gameObject();
     engine::GameObject* copy = original.GetWorld().CreateObject(original.name, original.transform().GetParent());
     copy->layer = original.layer;
     auto* sprite = copy->AddComponent<engine::SpriteRenderer>();
-    sprite->image = _board.image;
+    sprite->image = std::move(_image);
     sprite->source = _board.source;
     sprite->size = _board.size;
     sprite->pivot = _board.pivot;
@@ -45,9 +47,10 @@ void BFloorBoardManager::Start() {
         const float w = area->width / static_cast<float>(columns);
         const float h = area->height / static_cast<float>(rows);
         const engine::Vec2 scale{w / boardSize.x, h / boardSize.y};
+        const std::shared_ptr<const engine::Image> plain = board->image;
         for (int c = 0; c < columns; ++c)
             for (int r = 1; r <= rows; ++r) {
-                engine::SpriteRenderer& tile = c == 0 && r == 1 ? *board : CopyBoard(*board);
+                engine::SpriteRenderer& tile = c == 0 && r == 1 ? *board : CopyBoard(*board, plain);
                 tile.transform().localScale = scale;
                 tile.transform().SetPosition({area->x + w * (static_cast<float>(c) + 0.5f), area->Max().y - h * static_cast<float>(r)});
                 if (engine::Random::Value() > VariantChance) UseVariant(tile);

@@ -18,8 +18,9 @@ namespace {
 using Environment = game::EnvironmentManager::EnvironmentType;
 using BackgroundsSceneTest = testing_support::GameplaySession;
 
+// Where an object stands across the view, in world units from the camera (the battle zoom aside).
 float ScreenX(const engine::Camera2D& _camera, const engine::GameObject& _object) {
-    return _camera.WorldToScreen(_object.transform().GetPosition()).x;
+    return _object.transform().GetPosition().x - _camera.transform().GetPosition().x;
 }
 
 // While the heroine walks from room to room, every backdrop layer slides by on screen at its own
@@ -61,13 +62,13 @@ TEST_F(BackgroundsSceneTest, BackdropLayersSlideAtTheirOwnSpeedsWhileThePartyWal
                 // The first tile's screen travel, leaving out its jumps when it wraps.
                 const float x = ScreenX(*camera, layer.transform().GetChild(0)->gameObject());
                 const float step = x - lastX[i];
-                if (std::abs(step) < 200.0f) travelled[i] += step;
+                if (std::abs(step) < 1000.0f) travelled[i] += step;
                 lastX[i] = x;
             }
         }
         const float cameraTravel = camera->transform().GetPosition().x - startCamera;
         ASSERT_GE(cameraTravel, 2.0f * 2048.0f) << "the party did not walk on";
-        const float roomTravelOnScreen = cameraTravel * camera->PixelsPerUnit();
+        const float roomTravelOnScreen = cameraTravel;
         for (std::size_t i = 0; i < travelled.size(); ++i) {
             const game::ParallaxItem& item = controller->parallaxObjects[i];
             SCOPED_TRACE(item.ObjectToParallax->name);

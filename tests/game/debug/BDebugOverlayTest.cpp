@@ -16,10 +16,12 @@
 #include "game/core/BTimerHUD.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
+#include "game/core/GiftSpawner.h"
 #include "game/core/SceneNames.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/ui/BEmptySceneDebug.h"
 #include "game/ui/BGenericConfirmOverlay.h"
+#include "game/ui/BResultsOverlay.h"
 #include "game/ui/LocalizedText.h"
 #include "game/world/BPlayerNavParty.h"
 #include "game/world/BWorldMapDragger.h"
@@ -140,15 +142,21 @@ TEST_F(BDebugOverlayTest, EverySwitchChangesTheGameWhereItIsConsulted) {
              EXPECT_FLOAT_EQ(_t.Heroine()->Health(), health);
              EXPECT_FALSE(_t.Heroine()->IsDead());
          }},
-        {"revive: the next final defeat offers the revive offline and the switch is spent", {"Debug/ForceRevive"},
+        {"free gift: the results offer the free gift whatever its timer says", {"Debug/ForceFreeGift"},
          [](BDebugOverlayTest& _t) {
-             ASSERT_TRUE(_t.StepUntil([] { return game::BattleManager::InBattle(); }, 40.0));
-             _t.HitHeroineHard();
-             ASSERT_TRUE(_t.StepUntil([] { return game::BattleManager::CurrentGameState() == game::GameState::Limbo; }, 3.0));
-             EXPECT_FALSE(BDebugOverlay::ForceReviveOnNextDeath);
+             ASSERT_TRUE(_t.StepUntil([] { return PlayerManager::GlobalProgress() > 0; }, 30.0));
+             // A free gift was just taken: the next one is hours away.
+             game::GiftSpawner::ResetTimeSinceLastFreeGift();
+             ASSERT_FALSE(game::GiftSpawner::IsFreeGiftAvailable());
+             game::BTimerHUD::timer = std::chrono::milliseconds(50);
+             ASSERT_TRUE(_t.StepUntil([] { return game::BResultsOverlay::Instance() && game::BResultsOverlay::Instance()->gameObject().ActiveInHierarchy(); }, 20.0));
+             _t.StepFrames(30);
+             EXPECT_EQ(game::BResultsOverlay::Instance()->freeGiftText->Term(), "Results/FreeGiftNow");
          }},
         {"timer pause: the run timer stands still", {"Debug/Pause"},
          [](BDebugOverlayTest& _t) {
+             // The timer runs from the first room on.
+             ASSERT_TRUE(_t.StepUntil([] { return PlayerManager::GlobalProgress() > 0; }, 30.0));
              const auto timer = game::BTimerHUD::timer;
              _t.StepUntil([] { return false; }, 5.0);
              EXPECT_EQ(game::BTimerHUD::timer, timer);
@@ -166,6 +174,14 @@ TEST_F(BDebugOverlayTest, EverySwitchChangesTheGameWhereItIsConsulted) {
              EXPECT_EQ(BDebugOverlay::debugForceStation, game::StationType::Earn);
              ASSERT_TRUE(_t.StepUntil([&] { return _t.world->Find("EarnStation") != nullptr; }, 30.0));
              EXPECT_FALSE(BDebugOverlay::debugForceStation.has_value());
+         }},
+        // Last: the revive leaves the run in Limbo, waiting on its offer.
+        {"revive: the next final defeat offers the revive offline and the switch is spent", {"Debug/ForceRevive"},
+         [](BDebugOverlayTest& _t) {
+             ASSERT_TRUE(_t.StepUntil([] { return game::BattleManager::InBattle(); }, 40.0));
+             _t.HitHeroineHard();
+             ASSERT_TRUE(_t.StepUntil([] { return game::BattleManager::CurrentGameState() == game::GameState::Limbo; }, 3.0));
+             EXPECT_FALSE(BDebugOverlay::ForceReviveOnNextDeath);
          }},
     };
     for (const Case& c : cases) {
@@ -202,11 +218,12 @@ TEST_F(BDebugOverlayTest, TheListsShowTheirChoiceAndForcingAStationClearsAForced
 
 TEST_F(BDebugOverlayTest, ProgressEditorsChangeTheSaveAndTheirTextsAndLocks) {
     BDebugOverlay& panel = OpenInGame();
-    const std::uint32_t gold = PlayerManager::GoldCount();
+    // Before the first promotion the purse holds at most 1000.
     Press(panel, "Debug/AddGold");
-    Press(panel, "Debug/AddGold");
+    EXPECT_EQ(PlayerManager::GoldCount(), 1000u);
     Press(panel, "Debug/TakeGold");
-    EXPECT_EQ(PlayerManager::GoldCount(), gold + 1000u);
+    Press(panel, "Debug/TakeGold");
+    EXPECT_EQ(PlayerManager::GoldCount(), 0u);
 
     const int level = PlayerManager::PowerLevel();
     Press(panel, "Debug/LevelUp");
