@@ -160,9 +160,10 @@ GameObject* Build(World& _world, bool _inGame) {
         station.onClick.Add(on(&game::BDebugOverlay::NextForcedStation));
         _panel.stationText = TextOf(station.gameObject());
 
-        MakeButton(_world, container, "Close Button", "Debug/Close", {0.0f, -PanelSize.y / 2.0f + 40.0f + RowHeight * 0.5f},
-                   {420.0f, RowHeight + 12.0f}, ConfirmFill)
-            .onClick.Add(on(&game::BDebugOverlay::Close));
+        Button& close = MakeButton(_world, container, "Close Button", "Debug/Close", {0.0f, -PanelSize.y / 2.0f + 40.0f + RowHeight * 0.5f},
+                                   {420.0f, RowHeight + 12.0f}, ConfirmFill);
+        close.onClick.Add(on(&game::BDebugOverlay::Close));
+        _panel.closeButton = &close;
     });
     root.SetActive(true);
     return &root;

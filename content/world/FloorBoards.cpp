@@ -47,8 +47,9 @@ std::shared_ptr<const Image> PaintBoard(FloorLook _look, int _variant) {
     auto image = std::make_shared<Image>(BoardPixelsWide, BoardPixelsHigh);
     std::vector<std::uint8_t>& pixels = image->EditPixels();
     const bool slabs = _look == FloorLook::Slabs;
-    const Color top = slabs ? Color::Hex(0x463a66) : Color::Hex(0xf0d69a);
-    const Color bottom = slabs ? Color::Hex(0x2b2242) : Color::Hex(0xdcb774);
+    const Color top = slabs ? Color::Hex(0x463a66) : Color::Hex(0xe6c585);
+    // Sand is one even colour, so its rows join without a visible band.
+    const Color bottom = slabs ? Color::Hex(0x2b2242) : Color::Hex(0xe6c585);
     const Color seam = slabs ? Color::Hex(0x17111f) : Color::Hex(0xc9a468);
     for (int y = 0; y < BoardPixelsHigh; ++y)
         for (int x = 0; x < BoardPixelsWide; ++x) {
@@ -59,7 +60,7 @@ std::shared_ptr<const Image> PaintBoard(FloorLook _look, int _variant) {
             if (!slabs && (x + y * 3) % 19 == 0) c = Scaled(c, 0.9f);
             if (slabs && (y < 2 || x >= BoardPixelsWide - 2)) c = seam;
             if (_variant == 1 && slabs && std::abs(x - 40 - y) < 1 && y > 4) c = seam;
-            if (_variant == 2 && Grain(x / 3, y / 3, 7) > 0.93f) c = slabs ? Color::Hex(0x4e7a5a) : Color::Hex(0x9c8060);
+            if (_variant == 2 && Grain(x, y, 7) > 0.975f) c = slabs ? Color::Hex(0x4e7a5a) : Color::Hex(0xa88a64);
             Put(pixels, BoardPixelsWide, x, y, c);
         }
     if (_variant == 1 && !slabs)

@@ -120,7 +120,7 @@ void Torch(ShapeRenderer& _layer, float _x, float _y) {
 }
 
 void ExteriorShell(engine::GameObject& _room, int _variant) {
-    Wings(_room, {{-HalfHeight, FloorLine, Fill::Vertical(Hex(0xd9b26b), Hex(0xf0d69a))}});
+    Wings(_room, {{-HalfHeight, FloorLine, Fill(Hex(0xe6c585))}});
     FloorBoards(_room, FloorLook::Sand);
     // The wet edge where the waves reach, and pebbles in the sand.
     ShapeRenderer& shoreLayer = Layer(_room, "Shore", FloorTrimOrder);

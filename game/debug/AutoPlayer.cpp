@@ -19,6 +19,7 @@
 #include "game/core/BTimerHUD.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
+#include "game/debug/BDebugOverlay.h"
 #include "game/ui/BGenericConfirmOverlay.h"
 #include "game/ui/BGiftOverlay.h"
 #include "game/ui/BGirlSelectOverlay.h"
@@ -108,7 +109,7 @@ void AutoPlayer::Update() {
         --cooldown;
         return;
     }
-    if (AnswerGift() || AnswerResults() || AnswerHeroineSelect() || AnswerConfirm() || PlayRoom())
+    if (AnswerGift() || AnswerResults() || AnswerHeroineSelect() || AnswerConfirm() || AnswerDebugPanel() || PlayRoom())
         cooldown = FramesBetweenActions;
 }
 
@@ -260,6 +261,14 @@ bool AutoPlayer::AnswerConfirm() {
     const bool stationAsks = std::ranges::any_of(GetWorld().FindObjectsOfType<BStation>(),
                                                  [](const BStation* _station) { return _station->IsAsking(); });
     if (TapButton(*this, dialog->confirm.Get()) && stationAsks) ++stationsUsed;
+    return true;
+}
+
+bool AutoPlayer::AnswerDebugPanel() {
+    BDebugOverlay* panel = BDebugOverlay::Current();
+    if (!panel || !panel->gameObject().ActiveInHierarchy()) return false;
+    if (!SettledFor(panel->gameObject())) return true;
+    TapButton(*this, panel->closeButton.Get());
     return true;
 }
 

@@ -90,6 +90,8 @@ private:
     bool AnswerResults();
     bool AnswerHeroineSelect();
     bool AnswerConfirm();
+    // A developer panel left open is closed: the bot plays the game as it is.
+    bool AnswerDebugPanel();
     bool PlayRoom();
     // Taps a body that still has loot to give; true when the tap lands on it.
     bool LootBody(const BLootable& _body);

@@ -75,6 +75,7 @@ public:
     engine::Ref<LocalizedText> slotOneText;
     engine::Ref<LocalizedText> enemyText;
     engine::Ref<LocalizedText> stationText;
+    engine::Ref<engine::Button> closeButton;
     // The marks that show the toggles on: score, skip adverts, revive, free gift, invincible.
     std::array<engine::Ref<engine::GameObject>, 5> toggleMarks;
     // Header of the unlock question and its reload answer.

@@ -276,3 +276,14 @@ TEST_F(BDebugOverlayTest, UnlockingTheHeroinesInGameAsksToReloadTheIsland) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BDebugOverlayTest, TheBotClosesAPanelLeftOpenAndPlaysOn) {
+    OpenInGame();
+    const std::uint32_t progress = PlayerManager::GlobalProgress();
+    ASSERT_TRUE(StepUntil([] { return BDebugOverlay::Current() == nullptr; }, 5.0));
+    EXPECT_TRUE(StepUntil([&] { return PlayerManager::GlobalProgress() > progress; }, 30.0));
+}
+
+}  // namespace
