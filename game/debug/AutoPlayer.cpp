@@ -109,7 +109,8 @@ void AutoPlayer::Update() {
         --cooldown;
         return;
     }
-    if (AnswerGift() || AnswerResults() || AnswerHeroineSelect() || AnswerConfirm() || AnswerDebugPanel() || PlayRoom())
+    // The developer panel first: it lies over every other screen.
+    if (AnswerDebugPanel() || AnswerGift() || AnswerResults() || AnswerHeroineSelect() || AnswerConfirm() || PlayRoom())
         cooldown = FramesBetweenActions;
 }
 
@@ -267,6 +268,8 @@ bool AutoPlayer::AnswerConfirm() {
 bool AutoPlayer::AnswerDebugPanel() {
     BDebugOverlay* panel = BDebugOverlay::Current();
     if (!panel || !panel->gameObject().ActiveInHierarchy()) return false;
+    // A question the panel asked lies over it: that is answered first.
+    if (GetWorld().FindObjectOfType<BGenericConfirmOverlay>()) return false;
     if (!SettledFor(panel->gameObject())) return true;
     TapButton(*this, panel->closeButton.Get());
     return true;
