@@ -7,6 +7,7 @@
 #include "content/battle/EffectTemplates.h"
 #include "content/pickups/PickupContent.h"
 #include "content/scenes/SceneKit.h"
+#include "content/tutorial/TutorialContent.h"
 #include "content/world/WorldContent.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioListener.h"
@@ -83,7 +84,8 @@ void BuildGameplayScene(World& _world) {
     _world.CreateObject("Currency Pool")->AddComponent<game::BCurrencyPool>();
     Templates::Instantiate(WorldMapTemplate);
     Templates::Instantiate(std::string(TimerHudPath));
-    Templates::Instantiate(std::string(BattleHudPath));
+    GameObject* battleHud = Templates::Instantiate(std::string(BattleHudPath));
+    BuildTutorial(_world, battleHud);
     _world.CreateObject("AdMob")->AddComponent<game::AdMob>();
     Templates::Instantiate(game::BGirlSelectOverlay::TemplatePath);
     _world.CreateObject("Pause Overlay")->AddComponent<game::BPauseOverlay>();

@@ -6,8 +6,9 @@ class World;
 
 namespace content {
 
-// The island the player walks: camera, run start, world map, currency pool, run timer, adverts,
-// the resident heroine select, the navigation party and its music, and the wiring between them.
+// The island the player walks: camera, run start, world map, currency pool, run timer, HUD and
+// tutorial, adverts, the resident heroine select, the navigation party and its music, and the
+// wiring between them.
 void BuildGameplayScene(engine::World& _world);
 // Registers BuildGameplayScene as the "Gameplay" scene.
 void RegisterGameplayScene();

@@ -44,7 +44,10 @@ void ResetLessonControls() {
     BTutorialManager::ForceDisableAttack = false;
     BTutorialManager::ForceDisableBlock = false;
     BTutorialManager::AllowedToPause = true;
+    BTutorialManager::InCharacterSwapTutorial = false;
     BTutorialManager::InputPressed = false;
+    BTutorialManager::AttackInputPressed = false;
+    BTutorialManager::BlockInputIsDown = false;
 }
 
 void ResetDebugSwitches() {

@@ -519,7 +519,7 @@ bool BAgent::onTakeDamage() {
         didPerfectBlock = true;
     } else {
         const float sinceBlock = packet->DamageLandTime - blockStartTime;
-        didPerfectBlock = !BTutorialManager::InTutorial && sinceBlock > 0.0f && sinceBlock < Feel::PerfectBlockTimingWindow;
+        didPerfectBlock = !BTutorialManager::IsRunning() && sinceBlock > 0.0f && sinceBlock < Feel::PerfectBlockTimingWindow;
     }
 
     bool shieldDefended = false;

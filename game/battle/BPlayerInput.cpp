@@ -55,26 +55,26 @@ BAgent* BPlayerInput::Lead() { return dynamic_cast<BAgent*>(BattleManager::Playe
 void BPlayerInput::OnAttackPressed() {
     BTutorialManager::InputPressed = true;
     if (BTutorialManager::ForceDisableAttack || !BattleManager::InBattle()) return;
-    AttackInputPressed = true;
+    BTutorialManager::AttackInputPressed = true;
     if (BAgent* lead = Lead()) lead->OnAttackPressed();
 }
 
 void BPlayerInput::OnAttackReleased() {
     if (!BattleManager::InBattle()) return;
-    AttackInputPressed = false;
+    BTutorialManager::AttackInputPressed = false;
     if (BAgent* lead = Lead()) lead->OnAttackReleased();
 }
 
 void BPlayerInput::OnBlockPressed() {
     BTutorialManager::InputPressed = true;
     if (BTutorialManager::ForceDisableBlock || !BattleManager::InBattle()) return;
-    BlockInputIsDown = true;
+    BTutorialManager::BlockInputIsDown = true;
     if (BAgent* lead = Lead()) lead->OnBlockPressed();
 }
 
 void BPlayerInput::OnBlockReleased() {
     if (!BattleManager::InBattle()) return;
-    BlockInputIsDown = false;
+    BTutorialManager::BlockInputIsDown = false;
     if (BAgent* lead = Lead()) lead->OnBlockReleased();
 }
 

@@ -64,12 +64,9 @@ public:
     // Each graphic of the enemy's health display with the alpha it had before the reduced layout
     // faded it out; empty outside the reduced layout.
     std::vector<std::pair<engine::Ref<engine::Graphic>, float>> uiAlphaMapping;
-    // The attack input is down in battle (the tutorial waits for it).
-    bool AttackInputPressed = false;
-    // The block input is down in battle.
-    bool BlockInputIsDown = false;
 
-    // ---- the four battle inputs (the on-screen buttons, keys and mouse end up here)
+    // ---- the four battle inputs (the on-screen buttons, keys and mouse end up here); each tells
+    // the tutorial's flags (InputPressed, AttackInputPressed, BlockInputIsDown)
     // Counts as an input press for the tutorial; reaches the heroine only in battle and while the
     // tutorial allows attacking.
     void OnAttackPressed();

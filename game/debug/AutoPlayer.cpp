@@ -19,6 +19,8 @@
 #include "game/core/BTimerHUD.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
+#include "game/battle/BPlayerInput.h"
+#include "game/tutorial/BTutorialManager.h"
 #include "game/ui/BGenericConfirmOverlay.h"
 #include "game/ui/BGirlSelectOverlay.h"
 #include "game/util/GameManagerObject.h"
@@ -90,6 +92,8 @@ bool AutoPlayer::RunOver() const { return framesSinceRunEnded >= RunOverSettleFr
 
 void AutoPlayer::OnDestroy() {
     ReleaseHeld();
+    HoldBlock(false);
+    HoldAttack(false);
     roomEntered.Reset();
     goldCollected.Reset();
     enemyDefeated.Reset();
@@ -104,6 +108,7 @@ void AutoPlayer::Update() {
     if ((sawGameOver || sawTimerRunOut) && !onIsland) ++framesSinceRunEnded;
     // A press lasts one frame: what went down last frame comes up now.
     ReleaseHeld();
+    if (FollowLesson()) return;
     if (Fight()) return;
     if (cooldown > 0) {
         --cooldown;
@@ -136,6 +141,54 @@ void AutoPlayer::HoldBlock(bool _hold) {
     if (_hold == blockHeld) return;
     engine::Input::PushKey(engine::Key::K, _hold);
     blockHeld = _hold;
+}
+
+void AutoPlayer::HoldAttack(bool _hold) {
+    if (_hold == attackHeld) return;
+    engine::Input::PushKey(engine::Key::J, _hold);
+    attackHeld = _hold;
+}
+
+bool AutoPlayer::FollowLesson() {
+    using Ask = BTutorialManager::Ask;
+    const Ask ask = BTutorialManager::Asking();
+    if (static_cast<int>(ask) != lessonAsk) {
+        lessonAsk = static_cast<int>(ask);
+        lessonAskSince = engine::Time::UnscaledTime();
+    }
+    // A hold lasts through the reading of the hint that follows it.
+    if (ask != Ask::HoldAttack && ask != Ask::Read) HoldAttack(false);
+    switch (ask) {
+        // The bot's own play walks on, loots and fights.
+        case Ask::Nothing:
+        case Ask::MoveOn:
+        case Ask::Loot: return false;
+        case Ask::Read: return true;
+        default: break;
+    }
+    if (engine::Time::UnscaledTime() - lessonAskSince < HintReadSeconds) return true;
+    if (ask == Ask::Block) {
+        // A guard held from before the hint does not count: it goes down and up again.
+        if (blockHeld && !BTutorialManager::BlockInputIsDown) HoldBlock(false);
+        else HoldBlock(true);
+        return true;
+    }
+    if (ask == Ask::HoldAttack) {
+        HoldAttack(true);
+        return true;
+    }
+    // One press, then a moment for it to take effect.
+    if (cooldown > 0) {
+        --cooldown;
+        return true;
+    }
+    cooldown = FramesBetweenActions;
+    if (ask == Ask::SwapHeroine) {
+        if (const BPlayerInput* input = BPlayerInput::Instance()) TapButton(*this, input->heroineSwitchButton.Get());
+    } else {
+        PressKey(engine::Key::J);
+    }
+    return true;
 }
 
 bool AutoPlayer::Fight() {

@@ -23,8 +23,11 @@ class BAgent;
 // may when the heroine select asks, taps the coins, bodies and stations of the room, says yes to a
 // station's offer, and moves on with the right-arrow key. In battle it strikes with J (pressing
 // again inside the combo window), holds K to block when the enemy's wind-up is about to land, and
-// rests when stamina runs low. Every decision depends only on the game's state, so a seeded run
-// repeats. Lives on the persistent manager object, so it outlives scene changes.
+// rests when stamina runs low. While a tutorial hint is up it reads it for a moment and then does
+// what it asks (strike, hold block, hold attack, press anything, open the heroine switch), and
+// leaves the game alone while a hint only asks to be read. Every decision depends only on the
+// game's state, so a seeded run repeats. Lives on the persistent manager object, so it outlives
+// scene changes.
 class AutoPlayer : public engine::Component {
 public:
     // Real seconds an overlay must have been showing before the bot answers it (its slide-in).
@@ -41,6 +44,8 @@ public:
     static constexpr float StaminaReserve = 9.0f;
     // Frames the bot lets the results show before it calls the run over.
     static constexpr int RunOverSettleFrames = 120;
+    // Real seconds the bot reads a tutorial hint before it does what the hint asks.
+    static constexpr float HintReadSeconds = 0.5f;
 
     struct Summary {
         int roomsEntered = 0;
@@ -73,6 +78,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Does what the tutorial's hint asks; true while that takes the frame.
+    bool FollowLesson();
     bool AnswerHeroineSelect();
     bool AnswerConfirm();
     bool PlayRoom();
@@ -81,6 +88,7 @@ private:
     void WatchEnemy(BAgent& _enemy);
     void StopWatchingEnemy();
     void HoldBlock(bool _hold);
+    void HoldAttack(bool _hold);
     bool TapWorld(engine::Vec2 _world);
     void TapScreen(engine::Vec2 _screen);
     void PressKey(engine::Key _key);
@@ -112,7 +120,11 @@ private:
     double windUpLandsAt = -1.0;
     std::uint64_t windUpSeenFrame = 0;
     bool blockHeld = false;
+    bool attackHeld = false;
     int strikeCooldown = 0;
+    // The tutorial's last ask (an int of BTutorialManager::Ask) and when it began (real time).
+    int lessonAsk = 0;
+    double lessonAskSince = 0.0;
     // The overlay being watched and how long it has shown.
     std::uint64_t overlayId = 0;
     double overlaySince = 0.0;

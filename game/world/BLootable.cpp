@@ -4,16 +4,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/input/Collider2D.h"
 #include "game/battle/BEffectsPool.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/util/BAudioManager.h"
 #include "game/world/BCurrencyPool.h"
 #include "game/world/BWorldMapDragger.h"
+#include "game/world/TapArea.h"
 
 namespace game {
 
 void BLootable::Awake() {
     skelAnim = gameObject().GetComponentInChildren<engine::SkeletalAnimation>(true);
+    // A tap on the body reaches it through a collider; a body made from a fighter has none.
+    if (!gameObject().GetComponent<engine::Collider2D>()) AddTapArea(gameObject());
     const engine::Ref<BLootable> self(this);
     roomEntered = engine::ScopedConnection(BWorldMapDragger::HandleEnteredNewRoom, [self](std::shared_ptr<RoomNode>, bool) {
         if (BLootable* live = self.Get()) live->OnEnteredNewRoom();
@@ -47,7 +51,7 @@ void BLootable::OnPointerDown(const engine::PointerEventData&) {
         BWorldMapDragger::CurrentRoomCentre() + engine::Vec2{static_cast<float>(engine::Random::Range(-300, 300)),
                                                              static_cast<float>(engine::Random::Range(-380, -279))};
     const engine::Vec2 origin{transform().GetPosition().x, destination.y};
-    CanDropTimePickup = CanDropTimePickup && BTutorialManager::ShownTimer;
+    CanDropTimePickup = CanDropTimePickup && BTutorialManager::Shown(BTutorialManager::ShownTimer);
 
     if (CoinsToDrop > 0) {
         --CoinsToDrop;
@@ -58,6 +62,17 @@ void BLootable::OnPointerDown(const engine::PointerEventData&) {
         BCurrencyPool::CreateTimePickupAtLocation(destination, origin);
         StopSparkle();
     }
+}
+
+bool BLootable::HasLootLeft() const {
+    return CoinsToDrop > 0 || (CanDropTimePickup && BTutorialManager::Shown(BTutorialManager::ShownTimer));
+}
+
+engine::Vec2 BLootable::TapPoint() const {
+    const engine::Collider2D* collider = gameObject().GetComponent<engine::Collider2D>();
+    if (!collider) return transform().GetPosition();
+    const engine::Vec2 scale = transform().localScale;
+    return transform().GetPosition() + engine::Vec2{collider->offset.x * scale.x, collider->offset.y * scale.y};
 }
 
 void BLootable::PlayLootReaction() {

@@ -167,8 +167,8 @@ TEST_F(BPlayerInputTest, PressesReachTheLeadOnlyInBattle) {
         input->OnAttackPressed();
         input->OnBlockPressed();
         EXPECT_TRUE(BTutorialManager::InputPressed);
-        EXPECT_EQ(input->AttackInputPressed, c.reaches);
-        EXPECT_EQ(input->BlockInputIsDown, c.reaches);
+        EXPECT_EQ(BTutorialManager::AttackInputPressed, c.reaches);
+        EXPECT_EQ(BTutorialManager::BlockInputIsDown, c.reaches);
         EXPECT_EQ(heroine->AttackHeld(), c.reaches);
         EXPECT_EQ(heroine->BlockHeld(), c.reaches);
         EXPECT_EQ(heroine->attacksStarted, attacks + (c.reaches ? 1 : 0));
@@ -182,7 +182,7 @@ TEST_F(BPlayerInputTest, PressTheTutorialForbidsCountsAsInputButTheHeroineDoesNo
     BTutorialManager::ForceDisableAttack = true;
     input->OnAttackPressed();
     EXPECT_TRUE(BTutorialManager::InputPressed);
-    EXPECT_FALSE(input->AttackInputPressed);
+    EXPECT_FALSE(BTutorialManager::AttackInputPressed);
     EXPECT_FALSE(heroine->AttackHeld());
     EXPECT_EQ(heroine->attacksStarted, 0);
 
@@ -190,7 +190,7 @@ TEST_F(BPlayerInputTest, PressTheTutorialForbidsCountsAsInputButTheHeroineDoesNo
     BTutorialManager::ForceDisableBlock = true;
     input->OnBlockPressed();
     EXPECT_TRUE(BTutorialManager::InputPressed);
-    EXPECT_FALSE(input->BlockInputIsDown);
+    EXPECT_FALSE(BTutorialManager::BlockInputIsDown);
     EXPECT_FALSE(heroine->BlockHeld());
 
     // Blocking stays allowed when only attacking is forbidden, and the other way round.
@@ -210,8 +210,8 @@ TEST_F(BPlayerInputTest, ReleaseAfterTheBattleEndedLeavesTheHeldStateAsItWas) {
     BattleManager::SetCurrentGameState(GameState::PostBattle);
     input->OnAttackReleased();
     input->OnBlockReleased();
-    EXPECT_TRUE(input->AttackInputPressed);
-    EXPECT_TRUE(input->BlockInputIsDown);
+    EXPECT_TRUE(BTutorialManager::AttackInputPressed);
+    EXPECT_TRUE(BTutorialManager::BlockInputIsDown);
     EXPECT_TRUE(heroine->AttackHeld());
     EXPECT_TRUE(heroine->BlockHeld());
 }
@@ -233,15 +233,15 @@ TEST_F(BPlayerInputTest, KeysAndMouseButtonsDriveTheFourOperationsInBattle) {
         SCOPED_TRACE(control.name);
         const int attacks = heroine->attacksStarted;
         control.press(true);
-        EXPECT_EQ(control.attack ? input->AttackInputPressed : input->BlockInputIsDown, true);
+        EXPECT_EQ(control.attack ? BTutorialManager::AttackInputPressed : BTutorialManager::BlockInputIsDown, true);
         EXPECT_EQ(control.attack ? heroine->AttackHeld() : heroine->BlockHeld(), true);
         EXPECT_EQ(control.attack ? !heroine->BlockHeld() : !heroine->AttackHeld(), true) << "the other input stays up";
         EXPECT_EQ(heroine->attacksStarted, attacks + (control.attack ? 1 : 0));
         StepFrames(10);
         EXPECT_EQ(control.attack ? heroine->AttackHeld() : heroine->BlockHeld(), true) << "held while down";
         control.press(false);
-        EXPECT_FALSE(input->AttackInputPressed);
-        EXPECT_FALSE(input->BlockInputIsDown);
+        EXPECT_FALSE(BTutorialManager::AttackInputPressed);
+        EXPECT_FALSE(BTutorialManager::BlockInputIsDown);
         EXPECT_FALSE(heroine->AttackHeld());
         EXPECT_FALSE(heroine->BlockHeld());
     }
@@ -255,8 +255,8 @@ TEST_F(BPlayerInputTest, KeysAndClicksDoNothingOutsideBattle) {
     Pointer(PointerEvent::Type::Down, OpenGround, 0);
     Pointer(PointerEvent::Type::Down, OpenGround, 1);
     EXPECT_FALSE(BTutorialManager::InputPressed);
-    EXPECT_FALSE(input->AttackInputPressed);
-    EXPECT_FALSE(input->BlockInputIsDown);
+    EXPECT_FALSE(BTutorialManager::AttackInputPressed);
+    EXPECT_FALSE(BTutorialManager::BlockInputIsDown);
     EXPECT_FALSE(heroine->AttackHeld());
     EXPECT_FALSE(heroine->BlockHeld());
 }
@@ -282,7 +282,7 @@ TEST_F(BPlayerInputTest, OnScreenButtonsPressOnDownAndReleaseOnUpOrExit) {
     // Sliding off the held button lets go of the block.
     Pointer(PointerEvent::Type::Move, OpenGround);
     EXPECT_FALSE(heroine->BlockHeld());
-    EXPECT_FALSE(input->BlockInputIsDown);
+    EXPECT_FALSE(BTutorialManager::BlockInputIsDown);
     Pointer(PointerEvent::Type::Up, OpenGround);
     EXPECT_FALSE(heroine->BlockHeld());
     EXPECT_EQ(heroine->attacksStarted, 1);
@@ -311,7 +311,7 @@ TEST_F(BPlayerInputTest, SwitchedOffButtonsIgnoreNewPressesButStillDeliverTheRel
     input->DisableBlockButton();
     KeyTo(Key::K, false);
     EXPECT_FALSE(heroine->BlockHeld());
-    EXPECT_FALSE(input->BlockInputIsDown);
+    EXPECT_FALSE(BTutorialManager::BlockInputIsDown);
 }
 
 TEST_F(BPlayerInputTest, LayoutFollowsTheBattle) {
