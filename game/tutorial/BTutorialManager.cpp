@@ -60,9 +60,12 @@ void BTutorialManager::Awake() {
 
 void BTutorialManager::Start() {
     RoomsSinceLooted = 3;
+    const engine::Ref<BTutorialManager> self(this);
+    enemyDefeated = engine::ScopedConnection(BattleManager::HandleDefeatEnemy, [self](BattleCombatant* _enemy) {
+        if (BTutorialManager* live = self.Get(); live && _enemy) live->lastDefeated = &_enemy->gameObject();
+    });
     if (InTutorial) {
         AllowedToPause = false;
-        const engine::Ref<BTutorialManager> self(this);
         roomEntered = engine::ScopedConnection(BWorldMapDragger::HandleEnteredNewRoom,
                                                [self](std::shared_ptr<RoomNode> _room, bool _newRoom) {
                                                    if (BTutorialManager* live = self.Get()) live->onEnteredNewRoom(std::move(_room), _newRoom);
@@ -96,6 +99,7 @@ void BTutorialManager::LateUpdate() {
 
 void BTutorialManager::OnDestroy() {
     if (unregister) roomEntered.Reset();
+    enemyDefeated.Reset();
     listenToSuccessfulAttacks(false);
     // A charge lesson cut short by leaving the scene comes back, as one given up for the heroine
     // select does.
@@ -264,16 +268,18 @@ engine::Routine BTutorialManager::pointToStamina(std::string _term, float _delay
 }
 
 engine::Routine BTutorialManager::pointToLootBattle() {
-    const auto findBody = []() -> BLootable* {
-        for (BLootable* body : engine::World::Current().FindObjectsOfType<BLootable>())
-            if (body->HasLootLeft()) return body;
-        return nullptr;
-    };
-    const auto bodyThere = [findBody] { return findBody() != nullptr; };
-    engine::WaitUntil bodyWait(bodyThere);
-    co_await bodyWait;
-    const engine::Ref<BLootable> body(findBody());
-    if (!body) co_return;
+    // The body the last defeated enemy leaves (its object turns into it a moment after the death).
+    const engine::Ref<engine::GameObject> fallen = lastDefeated;
+    const auto bodyThere = [fallen] { return !fallen || fallen->GetComponent<BLootable>() != nullptr; };
+    // Looked at once first: a body already lying there is pointed at in this very frame, before a
+    // quick tap can take its loot unseen.
+    if (!bodyThere()) {
+        engine::WaitUntil bodyWait(bodyThere);
+        co_await bodyWait;
+    }
+    const engine::Ref<BLootable> body(fallen ? fallen->GetComponent<BLootable>() : nullptr);
+    // Looted already (or gone): nothing to point at.
+    if (!body || !body->HasLootLeft()) co_return;
 
     if (elements.tutorialText) showHint(lootText, Ask::Loot);
     else setAsk(Ask::Loot);

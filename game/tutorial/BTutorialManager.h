@@ -11,6 +11,10 @@
 #include "engine/routine/Routine.h"
 #include "game/tutorial/TutorialVisuals.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 class BAgent;
@@ -166,7 +170,7 @@ private:
     // ---- shared steps (BTutorialManager.cpp)
     // The stamina pointer: a hint at the stamina bar that waits for any battle press.
     engine::Routine pointToStamina(std::string _term, float _delay, std::function<void()> _postDelayAction);
-    // Points at a defeated enemy's body until it has nothing left to give.
+    // Points at the last defeated enemy's body until it has nothing left to give.
     engine::Routine pointToLootBattle();
     // _seconds of real time, not counting pauses.
     engine::Routine waitRealtime(float _seconds);
@@ -203,6 +207,9 @@ private:
     bool unregister = false;
     bool holdsFreeze = false;
     engine::ScopedConnection roomEntered;
+    engine::ScopedConnection enemyDefeated;
+    // The object of the enemy defeated last; it becomes its body.
+    engine::Ref<engine::GameObject> lastDefeated;
     engine::Ref<BPlayerAgent> attackSource;
     engine::EventToken attackToken = 0;
     engine::RoutineHandle script;

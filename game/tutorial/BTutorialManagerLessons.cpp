@@ -155,6 +155,8 @@ engine::Routine BTutorialManager::chargeAttackLesson() {
     }
     ChargeTutorialInputOverride = false;
     resumeTime();
+    // Charged: letting go is the player's to choose.
+    setAsk(Ask::Nothing);
 
     const auto attacking = [heroine] { return heroine && heroine->IsAttacking; };
     engine::WaitWhile attackOver(attacking);
