@@ -109,9 +109,9 @@ constexpr AppFlag Flags[] = {
          _o.scene = std::string(_v);
          return std::string();
      }},
-    {"--skip-tutorial", "", "mark the scripted tutorial as done in the save before the run",
+    {"--skip-tutorial", "", "mark the scripted first play as done in the save before the run (the later lessons still come)",
      [](AppOptions& _o, std::string_view) { _o.skipTutorial = true; return std::string(); }},
-    {"--bot", "", "an autoplayer walks, fights, loots and uses stations (from Gameplay unless --scene); headless, it stops when the run has ended; then prints a summary line",
+    {"--bot", "", "an autoplayer walks, fights, loots, uses stations and follows the tutorial's hints (from Gameplay unless --scene); headless, it stops when the run has ended; then prints a summary line",
      [](AppOptions& _o, std::string_view) { _o.bot = true; return std::string(); }},
     {"--ad-service", "NAME", "who shows rewarded adverts: local (a full-screen test advert, when online; default) or none",
      [](AppOptions& _o, std::string_view _v) {

@@ -19,10 +19,14 @@ using namespace engine;
 
 namespace {
 
-// The hint line: centred under the health bars, above the fighters.
-constexpr Vec2 HintPosition{0.0f, -360.0f};
-constexpr Vec2 HintSize{1500.0f, 200.0f};
-constexpr float HintFontSize = 60.0f;
+// The hint line sits on the floor below the fighters, from near the left edge to the battle
+// buttons, clear of the bars above and of the fighters' heads.
+constexpr float HintLeftMargin = 60.0f;
+constexpr float HintRightMargin = 720.0f;
+constexpr float HintCentreY = 240.0f;
+constexpr float HintHeight = 300.0f;
+constexpr float HintFontSize = 52.0f;
+constexpr float HintPadding = 36.0f;
 constexpr Color HintBacking = Color::Hex(0x050b18, 0.0f);
 constexpr float HandSize = 180.0f;
 
@@ -49,16 +53,21 @@ GameObject& BuildTutorial(World& _world, GameObject* _battleHud) {
     GameObject& root = canvas.gameObject();
     RectTransform& layer = overlay::MakeStretched(_world, root, "Tutorial Layer");
 
-    RectTransform& hint = kit::MakeUiObject(_world, layer.gameObject(), "Hint", {0.5f, 1.0f}, HintPosition, HintSize);
-    hint.pivot = {0.5f, 0.5f};
-    RectTransform& backingRect = kit::MakeUiObject(_world, hint.gameObject(), "Backing", {0.5f, 0.5f}, {}, HintSize);
+    RectTransform& hint = overlay::MakeStretched(_world, layer.gameObject(), "Hint");
+    hint.anchorMin = {0.0f, 0.0f};
+    hint.anchorMax = {1.0f, 0.0f};
+    hint.sizeDelta = {-(HintLeftMargin + HintRightMargin), HintHeight};
+    hint.anchoredPosition = {(HintLeftMargin - HintRightMargin) * 0.5f, HintCentreY};
+    RectTransform& backingRect = overlay::MakeStretched(_world, hint.gameObject(), "Backing");
     UIImage* backing = backingRect.gameObject().AddComponent<UIImage>();
     backing->shape = ImageShape::RoundedRectangle;
     backing->cornerRadius = 40.0f;
     backing->color = HintBacking;
     backing->raycastTarget = false;
-    UIText& text = kit::MakeLabel(_world, hint.gameObject(), "", HintFontSize, {0.5f, 0.5f}, {}, HintSize,
-                                  Color{1.0f, 1.0f, 1.0f, 0.0f});
+    UIText& text = kit::MakeLabel(_world, hint.gameObject(), "", HintFontSize, {0.5f, 0.5f}, {}, {}, Color{1.0f, 1.0f, 1.0f, 0.0f});
+    // Inside the backing's rounded band, with room at its ends.
+    text.rectTransform()->Stretch();
+    text.rectTransform()->sizeDelta = {-2.0f * HintPadding, 0.0f};
     text.bold = true;
 
     game::TutorialVisuals::Elements elements;

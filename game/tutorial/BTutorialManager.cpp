@@ -181,7 +181,7 @@ void BTutorialManager::showHint(const std::string& _term, Ask _ask) {
     const std::string keys = _term + KeysSuffix;
     if (!engine::Input::HasTouchScreen() && texts.HasTerm(keys))
         line = texts.Translate(WithKeysTerm, {{"TEXT", line}, {"KEYS", texts.Translate(keys)}});
-    visuals.ShowHint(line);
+    visuals.ShowHint(line, texts.IsRightToLeft());
     asking = _ask;
 }
 

@@ -81,12 +81,13 @@ void SetAlpha(engine::UIImage* _image, float _alpha) {
 
 // ---- hint line
 
-void TutorialVisuals::ShowHint(const std::string& _text) {
+void TutorialVisuals::ShowHint(const std::string& _text, bool _rightToLeft) {
     hintShown = true;
     textFade.Kill();
     backingFade.Kill();
     if (engine::UIText* text = elements.tutorialText.Get()) {
         text->text = _text;
+        text->rightToLeft = _rightToLeft;
         text->color = engine::Color::White();
         text->color.a = 0.0f;
         const engine::Ref<engine::UIText> label(text);
@@ -99,13 +100,6 @@ void TutorialVisuals::ShowHint(const std::string& _text) {
                            1.0f, HintFadeTime)
                        .SetEase(Ease::Linear)
                        .SetUnscaled();
-        // The backing hugs the text, so a short hint does not sit in a wide empty band.
-        if (engine::UIImage* backing = elements.tutorialTextBacking.Get())
-            if (engine::RectTransform* textRect = text->rectTransform(); textRect && backing->rectTransform()) {
-                const Vec2 size = text->PreferredSize(textRect->GetRect().width);
-                backing->rectTransform()->sizeDelta = {std::min(size.x, textRect->GetRect().width) + 2.0f * BackingPadding,
-                                                       size.y + BackingPadding};
-            }
     }
     if (engine::UIImage* backing = elements.tutorialTextBacking.Get()) {
         backing->color.a = 0.0f;

@@ -42,14 +42,13 @@ public:
     static constexpr float BlinkAlpha = 0.5f;
     static constexpr float HintFadeTime = 0.2f;
     static constexpr float BackingAlpha = 0.5f;
-    // Room around the hint text inside its backing, canvas units.
-    static constexpr float BackingPadding = 36.0f;
 
     void Bind(const Elements& _elements) { elements = _elements; }
     const Elements& Parts() const { return elements; }
 
     // ---- hint line
-    void ShowHint(const std::string& _text);
+    // Fades the line in with _text, laid out right to left for a right-to-left language.
+    void ShowHint(const std::string& _text, bool _rightToLeft = false);
     void HideHint();
     // The line is showing (fading in or shown) and what it says.
     bool HintShown() const { return hintShown; }
