@@ -234,7 +234,8 @@ engine::Routine BTutorialManager::waitForPress(std::function<bool()> _pressed) {
     const bool attackWas = input && ButtonUsable(input->attackButton);
     const bool blockWas = input && ButtonUsable(input->blockButton);
     SetButtonsUsable(true, true);
-    while (!_pressed()) co_await engine::NextFrame{};
+    // Outside a battle no battle press comes: the wait ends with the battle.
+    while (!_pressed() && BattleManager::InBattle()) co_await engine::NextFrame{};
     // What the battle switched off (a stun) stays off until the battle switches it on again.
     if (BPlayerInput::Instance() == input) SetButtonsUsable(attackWas, blockWas);
 }

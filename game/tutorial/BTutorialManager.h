@@ -35,7 +35,7 @@ struct RoomNode;
 class BTutorialManager : public engine::Component {
 public:
     // Hint line fades, seconds of real time.
-    static constexpr float fadeTextTime = 0.2f;
+    static constexpr float fadeTextTime = TutorialVisuals::HintFadeTime;
     // How long a hint that waits for any press ignores presses (real time), so a press meant for
     // the fight does not dismiss it unread.
     static constexpr float preventSkipBufferTime = 1.0f;
@@ -174,8 +174,8 @@ private:
     engine::Routine pointToLootBattle();
     // _seconds of real time, not counting pauses.
     engine::Routine waitRealtime(float _seconds);
-    // Waits until _pressed holds, keeping the battle buttons usable meanwhile (a stun switches
-    // them off, and a frozen game would never switch them back on).
+    // Waits until _pressed holds (or the battle is over), keeping the battle buttons usable
+    // meanwhile (a stun switches them off, and a frozen game would never switch them back on).
     engine::Routine waitForPress(std::function<bool()> _pressed);
     void freezeTime();
     void resumeTime();

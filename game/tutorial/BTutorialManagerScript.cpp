@@ -48,15 +48,24 @@ void PauseEnemy(bool _pause) {
     if (BEnemyAgent* enemy = EnemyAgent()) enemy->SetAIPause(_pause);
 }
 
+// The lesson battle goes on: a training enemy that fell early (a lucky combo) ends the lessons
+// that need it, and the hand-over follows.
+bool FightOn() {
+    const BAgent* enemy = EnemyAgent();
+    return BattleManager::InBattle() && enemy && !enemy->IsDead();
+}
+
+// The enemy may swing again (or the fight is over).
+bool EnemyReady() {
+    const BAgent* enemy = EnemyAgent();
+    return !FightOn() || enemy->CanAttack();
+}
+
 // The enemy's attack press, once it may attack again.
 engine::Routine EnemyAttacks() {
-    const auto ready = [] {
-        const BAgent* enemy = EnemyAgent();
-        return !enemy || enemy->IsDead() || enemy->CanAttack();
-    };
-    engine::WaitUntil readyWait(ready);
+    engine::WaitUntil readyWait(&EnemyReady);
     co_await readyWait;
-    if (BAgent* enemy = EnemyAgent()) enemy->OnAttackPressed();
+    if (BAgent* enemy = EnemyAgent(); enemy && FightOn()) enemy->OnAttackPressed();
 }
 
 }  // namespace
@@ -175,7 +184,7 @@ engine::Routine BTutorialManager::attackLesson() {
     listenToSuccessfulAttacks(true);
     showHint(attackText, Ask::Attack);
     visuals.Blink(Glow::Attack);
-    const auto struck = [this] { return playerCompletedFirstAttack; };
+    const auto struck = [this] { return playerCompletedFirstAttack || !FightOn(); };
     engine::WaitUntil strikeWait(struck);
     co_await strikeWait;
     visuals.StopBlink(Glow::Attack);
@@ -205,7 +214,7 @@ engine::Routine BTutorialManager::freeAttackLesson() {
     stage = Stage::FreeAttacks;
     ForceDisableBlock = true;
     hideHint();
-    const auto used = [this] { return freeAttacks <= 0; };
+    const auto used = [this] { return freeAttacks <= 0 || !FightOn(); };
     engine::WaitUntil usedWait(used);
     co_await usedWait;
     ForceDisableAttack = true;
@@ -217,7 +226,7 @@ engine::Routine BTutorialManager::freeAttackLesson() {
 // tried again.
 engine::Routine BTutorialManager::blockLesson() {
     stage = Stage::Block;
-    for (;;) {
+    while (FightOn()) {
         InBlockTutorial = true;
         co_await engine::WaitSeconds(BlowWindUp);
         engine::Routine swing = EnemyAttacks();
@@ -258,8 +267,8 @@ engine::Routine BTutorialManager::blockLesson() {
         freezeTime();
         showHint(blockTakesStaminaText, Ask::Read);
         pointAt(Hand::Point, PointTarget::Stamina);
-        engine::Routine reading2 = waitRealtime(BlockStaminaReadTime);
-        co_await std::move(reading2);
+        engine::Routine staminaReading = waitRealtime(BlockStaminaReadTime);
+        co_await std::move(staminaReading);
         hideHand(Hand::Point);
         hideHint();
         resumeTime();
@@ -268,18 +277,16 @@ engine::Routine BTutorialManager::blockLesson() {
         ForceDisableBlock = true;
         co_return;
     }
+    InBlockTutorial = false;
 }
 
 // 10. The same swing, but the game stands still until the block is held, and the blow then
 // counts as a perfect block whatever the timing.
 engine::Routine BTutorialManager::perfectBlockLesson() {
     stage = Stage::PerfectBlock;
-    const auto enemyReady = [] {
-        const BAgent* enemy = EnemyAgent();
-        return !enemy || enemy->IsDead() || enemy->CanAttack();
-    };
-    engine::WaitUntil readyWait(enemyReady);
+    engine::WaitUntil readyWait(&EnemyReady);
     co_await readyWait;
+    if (!FightOn()) co_return;
 
     if (BPlayerInput* input = BPlayerInput::Instance()) input->OnBlockReleased();
     ForceDisableBlock = ForceDisableAttack = true;
@@ -299,7 +306,7 @@ engine::Routine BTutorialManager::perfectBlockLesson() {
         co_await std::move(press);
         resumeTime();
         co_await engine::NextFrame{};
-        if (BlockInputIsDown) break;
+        if (BlockInputIsDown || !FightOn()) break;
     }
     ForceKeepBlockButtonHeldDown = false;
     visuals.StopBlink(Glow::Block);

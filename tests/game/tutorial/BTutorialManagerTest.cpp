@@ -263,6 +263,22 @@ game::AcquiredStats& Cinderjack() { return game::PlayerManager::Instance().GetAc
 
 game::BPlayerAgent* Heroine() { return dynamic_cast<game::BPlayerAgent*>(game::PlayerLeadAgent()); }
 
+TEST_F(BTutorialManagerTest, ATrainingEnemyFallingEarlySkipsTheLessonsItWasNeededForAndHandsOver) {
+    Boot();
+    ASSERT_TRUE(StepUntil([] { return StageNow() == Stage::FreeAttacks; }));
+    // A strike that lands now ends the fight before the block lessons.
+    game::BAgent* enemy = game::EnemyLeadAgent();
+    ASSERT_TRUE(enemy);
+    enemy->SetHealth(1.0f);
+    ASSERT_TRUE(StepUntil([] { return StageNow() == Stage::Done; }, 60.0));
+    EXPECT_FALSE(BTutorialManager::InTutorial);
+    EXPECT_FALSE(Stored().inTutorial);
+    EXPECT_FALSE(Tutorial()->HoldsFreeze());
+    EXPECT_FALSE(BTutorialManager::ForceDisableAttack || BTutorialManager::ForceDisableBlock ||
+                 BTutorialManager::InBlockTutorial || BTutorialManager::ForcePerfectBlock);
+    EXPECT_GT(game::PlayerManager::GoldCount(), 0u);
+}
+
 TEST_F(BTutorialManagerTest, EachLaterLessonShowsOnceWhenItsSituationFirstArisesAndNeverAfterARestart) {
     struct Lesson {
         const char* name;

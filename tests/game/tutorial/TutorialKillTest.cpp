@@ -98,7 +98,9 @@ TEST(TutorialKill, KillingTheGameMidTutorialResumesFromASaneStateAndNeverStalls)
             }
             EXPECT_FALSE(firstStage.has_value());
             EXPECT_GE(game.bot->Tally().roomsEntered, 3) << "the island is stuck";
-            if (left->shownTimer) EXPECT_FALSE(timerLessonAgain);
+            if (left->shownTimer) {
+                EXPECT_FALSE(timerLessonAgain);
+            }
         }
         EXPECT_LT(longestFreeze, 6 * 60) << "a lesson holds the game frozen";
     }
