@@ -18,7 +18,6 @@ class GameObject;
 namespace game {
 
 class BAgent;
-class BLootable;
 class BPlayerAgent;
 struct RoomNode;
 
@@ -121,7 +120,7 @@ public:
     // The heroine can counter-attack after a perfect block and that lesson has not been shown.
     static void PaueForCounterAttack();
     // The heroine-swap lesson; the navigation party waits for it to end. Ends at once without a
-    // manager.
+    // manager, and outside navigation (a heroine brought in mid-battle learns it later).
     static engine::Routine DoCharacterSwap();
 
     // Rooms still to walk under the swipe hand.
@@ -129,7 +128,6 @@ public:
     // The scripted play still walks the player under the swipe hand.
     bool ShouldShowSwipeHand() const { return InTutorial && roomsForHand > 0; }
     Stage CurrentStage() const { return stage; }
-    int FreeAttacksLeft() const { return freeAttacks; }
     // A lesson holds the game frozen (time scale 0).
     bool HoldsFreeze() const { return holdsFreeze; }
     const TutorialVisuals& Visuals() const { return visuals; }

@@ -383,6 +383,33 @@ TEST_F(BTutorialManagerTest, AChargeLessonGivenUpForTheHeroineSelectComesBackInT
     EXPECT_TRUE(game::BattleManager::InBattle());
 }
 
+TEST_F(BTutorialManagerTest, AHeroineBroughtInMidBattleLeavesTheSwapLessonForLater) {
+    SaveWithLessonToCome(BTutorialManager::ShownCharacterSwap, {});
+    Restart();
+    ASSERT_TRUE(StepUntil(&game::BattleManager::InBattle));
+    // A second heroine joins, and the player swaps to her in the middle of the fight.
+    game::PlayerManager::UnlockGirl(game::Alien::Zipstreak);
+    game::BPlayerInput::Instance()->LaunchGirlSelectOverlay();
+    bool asked = false;
+    int frozenFrames = 0;
+    const auto watch = [&] {
+        asked = asked || BTutorialManager::Asking() == Ask::SwapHeroine;
+        frozenFrames += engine::Time::TimeScale() == 0.0f ? 1 : 0;
+    };
+    ASSERT_TRUE(StepUntil([&] {
+        watch();
+        return game::PlayerManager::GetActiveAlien() == game::Alien::Zipstreak && game::BattleManager::InBattle();
+    }, 20.0));
+    // Her bring-in ends behind its flash, with the fight already going on.
+    StepUntil([&] {
+        watch();
+        return false;
+    }, 3.0);
+    EXPECT_FALSE(asked);
+    EXPECT_LT(frozenFrames, 60) << "only hit-stops stop the game";
+    EXPECT_FALSE(BTutorialManager::ShownCharacterSwap) << "still to come at a bring-in on the island";
+}
+
 TEST_F(BTutorialManagerTest, APauseWhileAHintHoldsTheGameNeitherEndsTheFreezeNorCountsAsReadingTime) {
     SaveWithLessonToCome(BTutorialManager::ShownTimer, {});
     Restart();
