@@ -72,7 +72,7 @@ void BTutorialManager::Start() {
                                                });
         unregister = true;
         hideHands();
-        script = StartRoutine(firstPlay());
+        StartRoutine(firstPlay());
         return;
     }
     AllowedToPause = true;

@@ -210,10 +210,7 @@ private:
     engine::Ref<engine::GameObject> lastDefeated;
     engine::Ref<BPlayerAgent> attackSource;
     engine::EventToken attackToken = 0;
-    engine::RoutineHandle script;
-    engine::RoutineHandle stunRoutine;
     engine::RoutineHandle chargeRoutine;
-    engine::RoutineHandle lootRoutine;
 };
 
 }  // namespace game

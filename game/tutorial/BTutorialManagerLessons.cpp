@@ -41,7 +41,7 @@ void BTutorialManager::watchForLessons() {
     BPlayerAgent* heroine = Heroine();
     if (heroine && !ShownStun && heroine->IsStunned()) {
         ShownStun = true;
-        stunRoutine = StartRoutine(stunLesson());
+        StartRoutine(stunLesson());
     }
     if (heroine && !ShownChargeAttackTutorial && heroine->acquiredStats().AuraUnlocked()) {
         ShownChargeAttackTutorial = true;
@@ -49,7 +49,7 @@ void BTutorialManager::watchForLessons() {
     }
     if (RoomsSinceLooted == 0) {
         RoomsSinceLooted = -1;
-        lootRoutine = StartRoutine(lootReminder());
+        StartRoutine(lootReminder());
     }
 }
 

@@ -44,7 +44,6 @@ public:
     static constexpr float BackingAlpha = 0.5f;
 
     void Bind(const Elements& _elements) { elements = _elements; }
-    const Elements& Parts() const { return elements; }
 
     // ---- hint line
     // Fades the line in with _text, laid out right to left for a right-to-left language.
