@@ -9,10 +9,11 @@ packages=(
   fonts-dejavu-core                                     # the font the game draws with
   libopenal-dev                                         # sound (OpenAL Soft)
   libsqlite3-dev                                        # the save store
+  zlib1g-dev                                            # the save's checksum (CRC-32)
   libcurl4-openssl-dev                                  # downloads
   nlohmann-json3-dev libfmt-dev libtweeny-dev           # data files, formatting, easing curves
   libgtest-dev libgmock-dev libbenchmark-dev            # tests and benchmarks
-  clang libclang-rt-14-dev                              # the fuzz targets (libFuzzer)
+  clang libclang-rt-14-dev                              # the clang preset, the fuzz targets (libFuzzer)
 )
 
 missing=()

@@ -5,9 +5,13 @@
 #include "content/audio/SoundPaths.h"
 #include "content/battle/BattleHud.h"
 #include "content/battle/EffectTemplates.h"
+#include "content/friends/FriendlyMonsterContent.h"
+#include "content/mods/ModHuds.h"
 #include "content/pickups/PickupContent.h"
 #include "content/scenes/SceneKit.h"
 #include "content/tutorial/TutorialContent.h"
+#include "content/ui/LoadingDisplay.h"
+#include "content/ui/OverlayKit.h"
 #include "content/world/WorldContent.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioListener.h"
@@ -17,19 +21,25 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 #include "game/app/AdMob.h"
 #include "game/battle/BBattleTextDisplay.h"
 #include "game/battle/BCameraBattleZoom.h"
 #include "game/battle/BCameraShake.h"
 #include "game/battle/BEffectsPool.h"
+#include "game/core/BDifficultyManager.h"
 #include "game/core/BGameplayInit.h"
 #include "game/core/BTimerHUD.h"
 #include "game/core/SceneNames.h"
 #include "game/ui/BEmptySceneDebug.h"
 #include "game/ui/BGirlSelectOverlay.h"
 #include "game/ui/BPauseOverlay.h"
+#include "game/ui/BResultsOverlay.h"
 #include "game/world/BCurrencyPool.h"
+#include "game/world/BOpeningBusySign.h"
 #include "game/world/BPlayerNavParty.h"
+#include "game/world/BWorldMapDragger.h"
 
 namespace content {
 
@@ -40,11 +50,16 @@ namespace {
 constexpr Color SeaDeep = Color::Hex(0x0d3a52);
 // Under the first-time heroine select, which must be answered before the island can be left.
 constexpr int BackButtonSortingOrder = 50;
+// The cover the island opens behind, and the busy sign over it, both under the heroine select.
+constexpr int OpeningCoverSortingOrder = 60;
+constexpr int BusySignSortingOrder = 70;
 
 game::BAudioManager::Clip Sound(std::string_view _path) { return AudioClips::Exists(_path) ? AudioClips::Load(_path) : nullptr; }
 
+// The party, with the friendly monsters standing by the heroine under it.
 void BuildNavigationParty(World& _world) {
     GameObject* object = _world.CreateObject("Navigation Party");
+    PlaceFriendlyMonsters(*object);
     auto* party = object->AddComponent<game::BPlayerNavParty>();
     party->gameplayMusic = Sound(SoundPaths::NavigationMusic);
     party->gameplayHurryupMusic = Sound(SoundPaths::HurryUpMusic);
@@ -66,6 +81,22 @@ void BuildBattleFeedback(World& _world, GameObject& _camera) {
     BuildEffectsPool(_world);
 }
 
+// The island opens behind a cover, which the navigator takes away once the rooms stand; until the
+// heroine is in and moves are taken, the loading sign in the corner says the game is busy.
+void BuildOpening(World& _world) {
+    Canvas& cover = kit::MakeCanvas(_world, "Opening Cover", OpeningCoverSortingOrder);
+    overlay::MakeStretched(_world, cover.gameObject(), "Cover").gameObject().AddComponent<UIImage>()->color = overlay::FadeBlack;
+    if (game::BWorldMapDragger* dragger = game::BWorldMapDragger::Instance()) dragger->launcher = &cover.gameObject();
+
+    Canvas& signCanvas = kit::MakeCanvas(_world, "Busy Sign", BusySignSortingOrder);
+    const overlay::LoadingDisplay loading = overlay::MakeLoadingDisplay(_world, signCanvas.gameObject(), 0.0f);
+    auto* sign = signCanvas.gameObject().AddComponent<game::BOpeningBusySign>();
+    for (engine::Graphic* graphic : loading.graphics) {
+        graphic->raycastTarget = false;
+        sign->graphics.emplace_back(graphic);
+    }
+}
+
 void BuildBackButton(World& _world) {
     Canvas& canvas = kit::MakeCanvas(_world, "Gameplay Canvas", BackButtonSortingOrder);
     Button& back = kit::MakeButton(_world, canvas.gameObject(), Localization::Current().Translate("Back"), {1.0f, 1.0f},
@@ -78,6 +109,8 @@ void BuildBackButton(World& _world) {
 void BuildGameplayScene(World& _world) {
     // First, so the run is prepared before anything else in the scene starts.
     _world.CreateObject("Gameplay Init")->AddComponent<game::BGameplayInit>();
+    // Before the world map, whose first rooms already draw their enemies from its weights.
+    _world.CreateObject("Difficulty Manager")->AddComponent<game::BDifficultyManager>();
     GameObject& camera = kit::MakeCamera(_world, SeaDeep);
     camera.AddComponent<AudioListener>();
     BuildBattleFeedback(_world, camera);
@@ -85,12 +118,16 @@ void BuildGameplayScene(World& _world) {
     Templates::Instantiate(WorldMapTemplate);
     Templates::Instantiate(std::string(TimerHudPath));
     GameObject* battleHud = Templates::Instantiate(std::string(BattleHudPath));
+    Templates::Instantiate(std::string(ActiveRefreshHudPath));
+    Templates::Instantiate(std::string(IdleEarnBannerPath));
     BuildTutorial(_world, battleHud);
     _world.CreateObject("AdMob")->AddComponent<game::AdMob>();
     Templates::Instantiate(game::BGirlSelectOverlay::TemplatePath);
+    Templates::Instantiate(game::BResultsOverlay::TemplatePath);
     _world.CreateObject("Pause Overlay")->AddComponent<game::BPauseOverlay>();
     BuildNavigationParty(_world);
     BuildBackButton(_world);
+    BuildOpening(_world);
 }
 
 void RegisterGameplayScene() { SceneManager::Register(std::string(game::SceneNames::Gameplay), BuildGameplayScene); }

@@ -7,8 +7,9 @@ class World;
 
 namespace content {
 
-// The tutorial's canvas sorts above the HUD and the run timer, below the overlays.
-inline constexpr int TutorialSortingOrder = 60;
+// The tutorial's canvas sorts above the HUD, the run timer and the back button, below the cover the
+// island opens behind and the overlays.
+inline constexpr int TutorialSortingOrder = 55;
 
 // The gameplay scene's tutorial: a canvas with the hint line on its backing and the swipe, press
 // and point hands, and the game::BTutorialManager that runs the lessons, wired to the glows the

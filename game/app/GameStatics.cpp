@@ -21,6 +21,7 @@
 #include "game/ui/BEmptySceneDebug.h"
 #include "game/ui/BGiftOverlay.h"
 #include "game/ui/BPauseOverlay.h"
+#include "game/ui/BResultsOverlay.h"
 #include "game/util/BAudioManager.h"
 #include "game/util/Utilities.h"
 #include "game/world/BPlayerNavParty.h"
@@ -31,24 +32,6 @@
 namespace game {
 
 namespace {
-
-void ResetLessonControls() {
-    BTutorialManager::PauseStaminaFill = false;
-    BTutorialManager::ForceKeepBlockButtonHeldDown = false;
-    BTutorialManager::ForcePerfectBlock = false;
-    BTutorialManager::InBlockTutorial = false;
-    BTutorialManager::InCounterAttackTutorial = false;
-    BTutorialManager::InStunTutorial = false;
-    BTutorialManager::InChargeAttackTutorial = false;
-    BTutorialManager::ChargeTutorialInputOverride = false;
-    BTutorialManager::ForceDisableAttack = false;
-    BTutorialManager::ForceDisableBlock = false;
-    BTutorialManager::AllowedToPause = true;
-    BTutorialManager::InCharacterSwapTutorial = false;
-    BTutorialManager::InputPressed = false;
-    BTutorialManager::AttackInputPressed = false;
-    BTutorialManager::BlockInputIsDown = false;
-}
 
 void ResetDebugSwitches() {
     BDebugOverlay::ScoreModifier = 1;
@@ -86,6 +69,7 @@ void ResetScreensAndMods() {
     BEmptySceneDebug::nextScene.clear();
     BBaseUI::EnableAllButtons();
     BGiftOverlay::IsGiftOverlayOpen = false;
+    BResultsOverlay::FreezeBackButton = true;
     Utilities::WatchingAd = false;
     AdMob::Reset();
     BShieldMod::IsDefending = false;
@@ -105,7 +89,7 @@ void GameStatics::ResetAll() {
     // A new game's record carries every persisted flag and counter at its start value.
     SaveLoadManager::ApplyNewGame();
     GiftSpawner::TimeSinceFreeGiftTierCapped = GiftSpawner::TimePoint::min();
-    ResetLessonControls();
+    BTutorialManager::ClearLessonControls();
     ResetDebugSwitches();
     ResetRunValues();
     ResetScreensAndMods();

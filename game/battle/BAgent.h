@@ -126,6 +126,8 @@ public:
     void PlayTakeHitBlockSound();
     engine::SkeletalAnimation* Skeleton() const;
     engine::Renderer* Rend() const;
+    // The shield effect raised while the heroine blocks; null without one.
+    const engine::GameObject* ShieldEffect() const { return shieldEffect.Get(); }
     // The agent's position raised by ImageHeight (where popups appear).
     engine::Vec2 PopupPosition() const;
 

@@ -14,6 +14,7 @@
 #include "game/battle/BCameraShake.h"
 #include "game/battle/BEffectsPool.h"
 #include "game/battle/BEnemyAI.h"
+#include "game/battle/EnemyKindSupport.h"
 #include "game/core/BDifficultyManager.h"
 #include "game/core/BattleManager.h"
 #include "game/mods/BPoisonMod.h"
@@ -216,7 +217,8 @@ engine::Routine BEnemyAgent::groundPound() {
             canAttack = true;
             co_return;
         }
-        sendTelegraphUpdate(landTime > 0.0f ? timer / landTime : 1.0f, landTime);
+        // The last report is 1, with the blow.
+        if (!dealt) sendTelegraphUpdate(enemy_kind::WindUpShare(timer, landTime), landTime);
         if (timer >= landTime && !dealt) {
             dealt = true;
             BattleManager::AttackOpponent(

@@ -59,8 +59,6 @@ public:
     engine::Ref<engine::GameObject> staminaPointerLocation;
     engine::Ref<engine::GameObject> characterSwapPointerLocation;
     engine::Ref<engine::GameObject> timerPointerLocation;
-    // The button that opens the heroine switch (bound on wake-up like the battle buttons).
-    engine::Ref<engine::Button> heroineSwitchButton;
     // Each graphic of the enemy's health display with the alpha it had before the reduced layout
     // faded it out; empty outside the reduced layout.
     std::vector<std::pair<engine::Ref<engine::Graphic>, float>> uiAlphaMapping;
@@ -81,7 +79,8 @@ public:
     // ---- layouts; _now jumps to the end at once
     void SwitchToBattleUI(bool _now);
     void SwitchToNavUI(bool _now);
-    // The reduced layout: the button rows slide out and the enemy's health display fades out.
+    // The reduced layout: the button rows slide wholly out of sight and the enemy's health display
+    // fades out.
     void SwitchToSuperUI();
     void SwitchFromSuperUI();
 

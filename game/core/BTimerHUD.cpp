@@ -1,5 +1,7 @@
 #include "game/core/BTimerHUD.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -26,7 +28,7 @@ namespace {
 // Two digits: a value of 100 or more is first cut to its leading two (432 ms → 43).
 std::string TwoDigits(long long _value) {
     const long long shown = _value >= 100 ? _value / 10 : _value;
-    return shown > 9 ? std::to_string(shown) : "0" + std::to_string(shown);
+    return shown > 9 ? std::to_string(shown) : fmt::format("0{}", shown);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "game/core/SaveLoadManager.h"
+#include "game/core/SaveMending.h"
 #include "game/util/Utilities.h"
 
 namespace game {
@@ -13,14 +14,6 @@ namespace {
 
 using Item = GiftSpawner::GiftItem;
 using Duration = GiftSpawner::Duration;
-
-template <std::size_t N>
-using GiftOdds = std::array<std::pair<Item, float>, N>;
-
-constexpr GiftOdds<3> FreeGiftOdds{{{Item::Coin50, 0.35f}, {Item::Coin100, 0.45f}, {Item::Coin200, 0.2f}}};
-constexpr GiftOdds<2> EarnResultsCoinOdds{{{Item::Coin100, 0.6667f}, {Item::Coin200, 0.3333f}}};
-constexpr GiftOdds<3> EarnStationOdds{{{Item::Coin100, 0.5f}, {Item::Coin200, 0.25f}, {Item::Chip, 0.25f}}};
-constexpr GiftOdds<1> WorkbenchBuyOdds{{{Item::Chip, 0.15f}}};
 
 // _a - _b, held at the ends of the range instead of wrapping (a damaged or far-off time).
 Duration SaturatingDifference(Duration _a, Duration _b) {
@@ -37,7 +30,7 @@ int CurrentTier() { return std::clamp(GiftSpawner::Instance().FreeGiftWaitTier, 
 
 }  // namespace
 
-GiftSpawner::GiftSpawner() : TimeSinceLastFreeGift(engine::Clock::UtcNow()) {}
+GiftSpawner::GiftSpawner() : TimeSinceLastFreeGift(engine::nrbf::DateTime::FromTimePoint(engine::Clock::UtcNow())) {}
 
 GiftSpawner& GiftSpawner::Instance() {
     static GiftSpawner instance;
@@ -70,11 +63,11 @@ GiftSpawner::GiftItem GiftSpawner::GetItemForWorkbenchScrap(ScrapEfficiency _eff
 GiftSpawner::Duration GiftSpawner::FreeGiftWait() { return HoursTillFreeGift[static_cast<std::size_t>(CurrentTier())]; }
 
 bool GiftSpawner::IsFreeGiftAvailable() {
-    return Elapsed(Instance().TimeSinceLastFreeGift, engine::Clock::UtcNow()) >= FreeGiftWait();
+    return Elapsed(Instance().TimeSinceLastFreeGift.ToTimePoint(), engine::Clock::UtcNow()) >= FreeGiftWait();
 }
 
 GiftSpawner::Duration GiftSpawner::TimeTillFreeGift() {
-    const Duration elapsed = Elapsed(Instance().TimeSinceLastFreeGift, engine::Clock::UtcNow());
+    const Duration elapsed = Elapsed(Instance().TimeSinceLastFreeGift.ToTimePoint(), engine::Clock::UtcNow());
     return std::max(SaturatingDifference(FreeGiftWait(), elapsed), Duration::zero());
 }
 
@@ -86,7 +79,7 @@ void GiftSpawner::ResetTimeSinceLastFreeGift() {
     tier = std::min(tier + 1, TopFreeGiftWaitTier);
     if (tier == TopFreeGiftWaitTier && Elapsed(TimeSinceFreeGiftTierCapped, now) >= timeTilResetFreeGiftWaitTier) tier = 1;
     self.FreeGiftWaitTier = tier;
-    self.TimeSinceLastFreeGift = now;
+    self.TimeSinceLastFreeGift = engine::nrbf::DateTime::FromTimePoint(now);
     SaveLoadManager::Save();
 }
 
@@ -95,6 +88,12 @@ int GiftSpawner::DecrementRoundsSinceLastEarnOpportunity() {
     self.RoundsSinceLastEarnOppurtunty = self.RoundsSinceLastEarnOppurtunty > 0 ? self.RoundsSinceLastEarnOppurtunty - 1 : 0;
     SaveLoadManager::Save();
     return self.RoundsSinceLastEarnOppurtunty;
+}
+
+void GiftSpawner::MendImpossibleValues(std::string_view _path) {
+    SaveMending::KeepWithin(fmt::format("{}.FreeGiftWaitTier", _path), FreeGiftWaitTier, 0, TopFreeGiftWaitTier);
+    SaveMending::KeepWithin(fmt::format("{}.RoundsSinceLastEarnOppurtunty", _path), RoundsSinceLastEarnOppurtunty, 0,
+                            std::max(RoundsTillEarnOpportunity, RoundsTillFirstEarnOpportunity));
 }
 
 void GiftSpawner::ResetRoundsSinceLastEarnOpportunity() {

@@ -4,7 +4,10 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "engine/serialization/NrbfPrimitive.h"
 #include "engine/time/Clock.h"
 #include "game/core/GameEnums.h"
 #include "game/core/PersistedFields.h"
@@ -45,6 +48,15 @@ public:
     // The chance an earn offer pays gold rather than a chip.
     static constexpr float ChanceEarnResultsIsCoins = 0.75f;
 
+    // The odds of each source: items with their weights, walked in this order.
+    template <std::size_t N>
+    using GiftOdds = std::array<std::pair<GiftItem, float>, N>;
+    static constexpr GiftOdds<3> FreeGiftOdds{{{GiftItem::Coin50, 0.35f}, {GiftItem::Coin100, 0.45f}, {GiftItem::Coin200, 0.2f}}};
+    static constexpr GiftOdds<2> EarnResultsCoinOdds{{{GiftItem::Coin100, 0.6667f}, {GiftItem::Coin200, 0.3333f}}};
+    static constexpr GiftOdds<3> EarnStationOdds{
+        {{GiftItem::Coin100, 0.5f}, {GiftItem::Coin200, 0.25f}, {GiftItem::Chip, 0.25f}}};
+    static constexpr GiftOdds<1> WorkbenchBuyOdds{{{GiftItem::Chip, 0.15f}}};
+
     // When the top tier was reached. Not saved: after an app start it is the earliest time there
     // is, so the first claim at the top tier drops the wait back.
     static inline TimePoint TimeSinceFreeGiftTierCapped = TimePoint::min();
@@ -82,6 +94,11 @@ public:
     // An earn advert was started: the countdown restarts at 1, 2 or 3, and saves.
     static void ResetRoundsSinceLastEarnOpportunity();
 
+    // A loaded record: the wait tier into 0..TopFreeGiftWaitTier and the earn countdown into
+    // 0..3, one log line per value changed (SaveMending); _path names the
+    // record in those lines.
+    void MendImpossibleValues(std::string_view _path);
+
     template <PersistedSelf<GiftSpawner> Self, class Visitor>
     static void VisitPersisted(Self& _self, Visitor&& _visit) {
         _visit("TimeSinceLastFreeGift", _self.TimeSinceLastFreeGift);
@@ -89,8 +106,9 @@ public:
         _visit("FreeGiftWaitTier", _self.FreeGiftWaitTier);
     }
 
-    // When the last free gift was claimed (UTC).
-    TimePoint TimeSinceLastFreeGift;
+    // When the last free gift was claimed, as the save keeps it: UTC ticks when the game stamps it;
+    // a date-time loaded from a save keeps the kind it was stored with until the next claim.
+    engine::nrbf::DateTime TimeSinceLastFreeGift;
     // Results screens with a connection still to go before the next earn offer.
     std::int32_t RoundsSinceLastEarnOppurtunty = RoundsTillFirstEarnOpportunity;
     // Index into HoursTillFreeGift.

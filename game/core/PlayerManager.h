@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -170,6 +171,13 @@ public:
     static ModType GetModSlot2();
     static std::int32_t SlotOneIndex() { return Instance().equippedMod1; }
     static std::int32_t SlotTwoIndex() { return Instance().equippedMod2; }
+
+    // A loaded record, before it is put in place: every value play cannot produce (an unknown or
+    // repeated heroine, a heroine index outside the unlocked list, an unknown chip or mod, a
+    // negative count, gold over the cap of the promotion, a level outside its promotion, a slot
+    // holding a locked mod) goes to the nearest one it can, one log line each; _path names the
+    // record in those lines.
+    void MendImpossibleValues(std::string_view _path);
 
     // Walks the saved members in their saved order as (name, member): read-only to save them,
     // writable to load into them.

@@ -61,6 +61,11 @@ public:
     // The record a Base64 text holds, or why it holds none.
     static engine::Expected<SaveLoadManager> Decode(std::string_view _text);
 
+    // A record read from the store, before a load puts it in place: every value play cannot
+    // produce, here and in the progress and gift records, goes to the nearest one it can, one log
+    // line each (SaveMending).
+    void MendImpossibleValues();
+
     // Walks the saved members in their saved order as (name, member): read-only to save them,
     // writable to load into them.
     template <PersistedSelf<SaveLoadManager> Self, class Visitor>

@@ -8,10 +8,16 @@
 
 namespace game {
 
+class BBaseOverlay;
+
 // The developer panel's switches, consulted where they bend the game. The panel that sets them is
 // not part of this build yet; they keep their defaults unless a test or a tool sets them.
 class BDebugOverlay {
 public:
+    // Opens the panel: the in-game variant from the pause overlay, the settings variant from the
+    // options. Not in this build yet: logs and returns null.
+    static BBaseOverlay* LaunchDebug(bool _inGame);
+
     // Score and global progress per room, and the difficulty step, are multiplied by it.
     static inline std::uint32_t ScoreModifier = 1;
     // Rewarded-advert flows act as if the advert was watched.

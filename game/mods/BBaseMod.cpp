@@ -1,5 +1,6 @@
 #include "game/mods/BBaseMod.h"
 
+#include "game/core/PlayerManager.h"
 #include "game/mods/BActiveRefreshMod.h"
 #include "game/mods/BCritMod.h"
 #include "game/mods/BGearMod.h"
@@ -12,8 +13,6 @@
 
 namespace game {
 
-// The mods' components carry the queries the battle makes of them; their effects themselves are
-// not part of this build yet, so each answers as a mod that does nothing.
 BBaseMod* BBaseMod::Attach(engine::GameObject& _agent, ModType _type) {
     switch (_type) {
         case ModType::Poison: return _agent.AddComponent<BPoisonMod>();
@@ -28,6 +27,47 @@ BBaseMod* BBaseMod::Attach(engine::GameObject& _agent, ModType _type) {
         case ModType::IdleEarn: return nullptr;
     }
     return nullptr;
+}
+
+void BBaseMod::Awake() {
+    const engine::Ref<BBaseMod> self(this);
+    stateSwitch = engine::ScopedConnection(BattleManager::HandleStateSwitch, [self](GameState _state) {
+        if (BBaseMod* mod = self.Get()) mod->onStateSwitch(_state);
+    });
+}
+
+void BBaseMod::Start() {
+    upgradeCount = PlayerManager::GetModUpgrade(Type());
+    onLevelKnown();
+    if (BattleManager::InBattle()) {
+        inBattle = true;
+        onStartBattle();
+    } else if (onlyActiveDuringBattle) {
+        SetEnabled(false);
+    }
+}
+
+void BBaseMod::OnDestroy() { stateSwitch.Reset(); }
+
+void BBaseMod::onStateSwitch(GameState _state) {
+    // Before its first frame the mod has no level yet: its Start catches up with the state.
+    if (!HasStarted() || _state == GameState::SuperAttack || _state == GameState::Limbo) return;
+    if (_state == GameState::Battle) {
+        if (inBattle) return;
+        inBattle = true;
+        onStartBattle();
+    } else if (inBattle) {
+        inBattle = false;
+        onEndBattle();
+    }
+}
+
+void BBaseMod::onStartBattle() {
+    if (onlyActiveDuringBattle) SetEnabled(true);
+}
+
+void BBaseMod::onEndBattle() {
+    if (onlyActiveDuringBattle) SetEnabled(false);
 }
 
 }  // namespace game

@@ -4,12 +4,13 @@
 
 namespace game {
 
-// Each hit on the enemy also drains its stamina.
+// Each hit on the enemy also drains a share of its damage from the enemy's stamina.
 class BSapMod : public BBaseMod {
 public:
     ModType Type() const override { return ModType::Sap; }
-    // The share of a hit's damage taken from the enemy's stamina.
-    virtual float StaminaDamagePercent() const { return 0.0f; }
+    // The share of a hit's damage taken from the enemy's stamina: the level's amount in Battle
+    // (the whole stamina on the top level's perk), 0 in any other state.
+    float StaminaDamagePercent() const;
 };
 
 }  // namespace game

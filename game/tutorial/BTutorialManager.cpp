@@ -108,7 +108,7 @@ void BTutorialManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void BTutorialManager::releaseControls() {
+void BTutorialManager::ClearLessonControls() {
     PauseStaminaFill = false;
     ForceKeepBlockButtonHeldDown = false;
     ForcePerfectBlock = false;
@@ -121,6 +121,13 @@ void BTutorialManager::releaseControls() {
     ForceDisableAttack = false;
     ForceDisableBlock = false;
     AllowedToPause = true;
+    InputPressed = false;
+    AttackInputPressed = false;
+    BlockInputIsDown = false;
+}
+
+void BTutorialManager::releaseControls() {
+    ClearLessonControls();
     BlockMovement = false;
     asking = Ask::Nothing;
     if (holdsFreeze) resumeTime();

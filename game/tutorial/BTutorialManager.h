@@ -30,7 +30,7 @@ struct RoomNode;
 // Whether a lesson was shown is static, saved with the progress record; a new game starts in the
 // scripted first play with no lesson shown. The lessons run only where a gameplay scene holds a
 // manager (Instance): a scene without one teaches nothing, and there the flags read as "shown"
-// through IsRunning and Shown, so nothing waits for a lesson that never comes.
+// through IsRunning and the LessonDone rules, so nothing waits for a lesson that never comes.
 class BTutorialManager : public engine::Component {
 public:
     // Hint line fades, seconds of real time.
@@ -55,24 +55,28 @@ public:
     // ---- what the running lessons ask of the battle and the HUD; all clear while none runs
     static inline bool PauseStaminaFill = false;
     static inline bool ForceKeepBlockButtonHeldDown = false;
-    // Every block counts as a perfect block.
+    // Every hit on the heroine counts as a perfect block.
     static inline bool ForcePerfectBlock = false;
     static inline bool InBlockTutorial = false;
     static inline bool InCounterAttackTutorial = false;
     static inline bool InStunTutorial = false;
     static inline bool InChargeAttackTutorial = false;
     static inline bool ChargeTutorialInputOverride = false;
-    // The heroine portraits stay usable while the navigation party freezes input.
-    static inline bool InCharacterSwapTutorial = false;
     static inline bool ForceDisableAttack = false;
     static inline bool ForceDisableBlock = false;
     static inline bool AllowedToPause = true;
+    // The heroine-swap lesson is on: the HUD portrait stays usable while the party's input is frozen.
+    static inline bool InCharacterSwapTutorial = false;
     // Some battle input was pressed (the lessons wait for it).
     static inline bool InputPressed = false;
     // The attack input is down in battle (set by the input while attacking is allowed).
     static inline bool AttackInputPressed = false;
     // The block input is down in battle (set by the input while blocking is allowed).
     static inline bool BlockInputIsDown = false;
+
+    // Clears every control flag a lesson may have set and the presses the lessons wait for (the
+    // battle then plays with no lesson).
+    static void ClearLessonControls();
 
     // The stages of the scripted first play, in order.
     enum class Stage {
@@ -100,6 +104,18 @@ public:
     std::string lootText = "Tutorial/Loot";
     std::string timerText = "Tutorial/Timer";
 
+    // While no tutorial runs in the scene its lessons are absent, and these rules read the
+    // lesson flags as the game without a tutorial reads them.
+    // The timer lesson no longer holds time pickups back: it has been shown, or there is no
+    // tutorial to show it.
+    static bool TimerLessonDone() { return ShownTimer || !Instance(); }
+    // The charge lesson no longer holds the heroine's mods back: it has been shown, or there is no
+    // tutorial to show it.
+    static bool ChargeLessonDone() { return ShownChargeAttackTutorial || !Instance(); }
+    // A well-timed block may count as perfect: the scripted first play is over, or no tutorial
+    // runs it.
+    static bool PerfectBlockAllowed() { return !IsRunning(); }
+
     // Battles won since the loot reminder was armed; -1 once the player has looted.
     int RoomsSinceLooted = 3;
     // A lesson refuses room moves.
@@ -110,8 +126,6 @@ public:
     // The scripted first play runs in this scene. Read instead of InTutorial: without a manager
     // the game plays as after the tutorial.
     static bool IsRunning() { return InTutorial && Instance() != nullptr; }
-    // A lesson flag as the game reads it: shown, or no manager to show it.
-    static bool Shown(bool _lessonFlag) { return _lessonFlag || Instance() == nullptr; }
     // What the hint on screen asks; Nothing without a manager.
     static Ask Asking();
 

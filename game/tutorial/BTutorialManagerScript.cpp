@@ -34,7 +34,8 @@ constexpr float PerfectBlockWindUp = 1.5f;
 constexpr float PerfectBlockWait = 1.2f;
 constexpr float PerfectBlockAfter = 0.4f;
 constexpr float HandOverPause = 0.5f;
-constexpr float AfterLootPause = 0.1f;
+// Long enough for the press hand to fade out before the swipe hand comes, however quick the loot.
+constexpr float AfterLootPause = TutorialVisuals::HandFadeTimePerAlpha + 0.05f;
 
 BEnemyAgent* EnemyAgent() { return dynamic_cast<BEnemyAgent*>(BattleManager::EnemyPartyLead()); }
 

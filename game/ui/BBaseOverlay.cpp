@@ -1,11 +1,12 @@
 #include "game/ui/BBaseOverlay.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UIImage.h"
@@ -27,7 +28,11 @@ void BBaseOverlay::Awake() {
     allowedToClick = true;
 }
 
-void BBaseOverlay::OnEnable() { canCallEscape = true; }
+void BBaseOverlay::OnEnable() {
+    canCallEscape = true;
+    if (std::ranges::none_of(shown, [this](const engine::Ref<BBaseOverlay>& _overlay) { return _overlay.Get() == this; }))
+        shown.emplace_back(this);
+}
 
 void BBaseOverlay::Update() {
     if (!canCallEscape || !engine::Input::GetKeyDown(engine::Key::Escape)) return;
@@ -73,7 +78,10 @@ void BBaseOverlay::animateOutScaleInstant() {
 }
 
 bool BBaseOverlay::AnyOpen() {
-    return engine::World::HasCurrent() && !engine::World::Current().FindObjectsOfType<BBaseOverlay>().empty();
+    std::erase_if(shown, [](const engine::Ref<BBaseOverlay>& _overlay) { return !_overlay; });
+    return std::ranges::any_of(shown, [](const engine::Ref<BBaseOverlay>& _overlay) {
+        return _overlay->IsEnabled() && _overlay->gameObject().ActiveInHierarchy();
+    });
 }
 
 void BBaseOverlay::GoToTitle() { goToScene(SceneNames::Title); }

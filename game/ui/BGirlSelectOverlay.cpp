@@ -53,17 +53,6 @@ float OffscreenX(const engine::RectTransform& _rect) {
     return engine::Camera2D::DesignWidth / 2.0f + _rect.sizeDelta.x / 2.0f;
 }
 
-engine::TweenHandle TweenAnchoredX(engine::RectTransform& _rect, float _from, float _to, float _duration) {
-    _rect.anchoredPosition.x = _from;
-    const engine::Ref<engine::RectTransform> rect(&_rect);
-    return engine::TweenSystem::Current().FromTo<float>(
-        &_rect.gameObject(),
-        [rect](float _x) {
-            if (engine::RectTransform* live = rect.Get()) live->anchoredPosition.x = _x;
-        },
-        _from, _to, _duration);
-}
-
 }  // namespace
 
 BGirlSelectOverlay* BGirlSelectOverlay::SpawnGirlSelect(bool _firstTime, bool _hideCloseButton,

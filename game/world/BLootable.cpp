@@ -2,6 +2,7 @@
 
 #include "engine/anim/SkeletalAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Collider2D.h"
@@ -10,14 +11,13 @@
 #include "game/util/BAudioManager.h"
 #include "game/world/BCurrencyPool.h"
 #include "game/world/BWorldMapDragger.h"
-#include "game/world/TapArea.h"
 
 namespace game {
 
 void BLootable::Awake() {
     skelAnim = gameObject().GetComponentInChildren<engine::SkeletalAnimation>(true);
-    // A tap on the body reaches it through a collider; a body made from a fighter has none.
-    if (!gameObject().GetComponent<engine::Collider2D>()) AddTapArea(gameObject());
+    if (auto* collider = gameObject().GetComponent<engine::Collider2D>()) collider->SetEnabled(true);
+    else engine::Log::Warning("the body '{}' has no collider: it cannot be looted", gameObject().name);
     const engine::Ref<BLootable> self(this);
     roomEntered = engine::ScopedConnection(BWorldMapDragger::HandleEnteredNewRoom, [self](std::shared_ptr<RoomNode>, bool) {
         if (BLootable* live = self.Get()) live->OnEnteredNewRoom();
@@ -34,8 +34,10 @@ void BLootable::OnDestroy() { roomEntered.Reset(); }
 engine::Routine BLootable::Sparkle() {
     for (;;) {
         // The sparkle sits to the right of the body's origin, where the fallen body lies.
-        const engine::Vec2 offset{static_cast<float>(engine::Random::Range(300, 350)),
-                                  static_cast<float>(engine::Random::Range(-30, 30))};
+        const engine::Vec2 offset{static_cast<float>(engine::Random::Range(static_cast<int>(SparkleArea.x),
+                                                                           static_cast<int>(SparkleArea.Max().x))),
+                                  static_cast<float>(engine::Random::Range(static_cast<int>(SparkleArea.y),
+                                                                           static_cast<int>(SparkleArea.Max().y)))};
         BEffectsPool::CreateCollectEffectAtPos(transform().GetPosition() + offset);
         co_await engine::WaitSeconds(engine::Random::Range(sparkleTime.min(), sparkleTime.max()));
     }
@@ -51,7 +53,7 @@ void BLootable::OnPointerDown(const engine::PointerEventData&) {
         BWorldMapDragger::CurrentRoomCentre() + engine::Vec2{static_cast<float>(engine::Random::Range(-300, 300)),
                                                              static_cast<float>(engine::Random::Range(-380, -279))};
     const engine::Vec2 origin{transform().GetPosition().x, destination.y};
-    CanDropTimePickup = CanDropTimePickup && BTutorialManager::Shown(BTutorialManager::ShownTimer);
+    CanDropTimePickup = CanDropTimePickup && BTutorialManager::TimerLessonDone();
 
     if (CoinsToDrop > 0) {
         --CoinsToDrop;
@@ -65,7 +67,7 @@ void BLootable::OnPointerDown(const engine::PointerEventData&) {
 }
 
 bool BLootable::HasLootLeft() const {
-    return CoinsToDrop > 0 || (CanDropTimePickup && BTutorialManager::Shown(BTutorialManager::ShownTimer));
+    return CoinsToDrop > 0 || (CanDropTimePickup && BTutorialManager::TimerLessonDone());
 }
 
 engine::Vec2 BLootable::TapPoint() const {

@@ -1,9 +1,12 @@
 #include "platform/headless/HeadlessHost.h"
 
+#include <chrono>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
+#include "engine/time/Clock.h"
 #include "platform/sdl/SoftwareCanvas.h"
 
 namespace platform {
@@ -16,6 +19,10 @@ int HeadlessHost::Run(engine::World& _world, const FrameBuilder& _buildFrame) {
             engine::Log::Error("cannot take a screenshot without the fonts");
             return 1;
         }
+        if (const std::string problem = SoftwareCanvas::TargetProblem(settings.screenshot); !problem.empty()) {
+            engine::Log::Error("{}", problem);
+            return 1;
+        }
         std::string error;
         canvas = SoftwareCanvas::Create(settings.width, settings.height, settings.fonts, error);
         if (!canvas) {
@@ -25,10 +32,17 @@ int HeadlessHost::Run(engine::World& _world, const FrameBuilder& _buildFrame) {
     }
 
     engine::Screen::SetSize(settings.width, settings.height);
+    // The wall clock moves with the frames, from the real time at the start: a run's real-time
+    // waits (the free gift's) take the same frames however fast the machine steps them.
+    const bool ownClock = !engine::Clock::IsFake();
+    if (ownClock) engine::Clock::SetFake(engine::Clock::UtcNow());
+    const auto frameLength = std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(FrameSeconds));
     for (int frame = 0; frame < settings.frames; ++frame) {
         _world.Step(FrameSeconds);
+        engine::Clock::AdvanceFake(frameLength);
         if (settings.stopWhen && settings.stopWhen()) break;
     }
+    if (ownClock) engine::Clock::SetFake(std::nullopt);
     if (!canvas) return 0;
 
     engine::DrawList list;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -73,6 +74,31 @@ TEST_F(SdlWindowHostTest, RunsFramesWithPolledInputUntilQuitAndDrawsOnlyInTheFor
     EXPECT_EQ(engine::Screen::Width(), 320);
     EXPECT_EQ(engine::Screen::Height(), 200);
     EXPECT_EQ(listSize, (engine::Vec2{320, 200}));
+}
+
+// The window filters scaled sprites; once it is closed, renderers made later in the process (the
+// drawer's software canvas) must get SDL's nearest-pixel scaling again, or what was set before.
+TEST_F(SdlWindowHostTest, LeavesSdlHintsAsItFoundThem) {
+    const struct {
+        const char* name;
+        const char* before;
+    } cases[] = {{"hints unset", nullptr}, {"hints set by someone else", "best"}};
+    const auto nothing = [](const engine::World&, engine::DrawList&) {};
+    world->CreateObject("player")->AddComponent<ScriptedPlayer>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* hint : {SDL_HINT_RENDER_SCALE_QUALITY, SDL_HINT_ANDROID_TRAP_BACK_BUTTON}) {
+            if (c.before) SDL_SetHint(hint, c.before);
+            else SDL_ResetHint(hint);
+        }
+        engine::LogCapture log;
+        ASSERT_EQ(platform::SdlWindowHost(settings).Run(*world, nothing), 0) << log.Text();
+        for (const char* hint : {SDL_HINT_RENDER_SCALE_QUALITY, SDL_HINT_ANDROID_TRAP_BACK_BUTTON}) {
+            const char* after = SDL_GetHint(hint);
+            EXPECT_EQ(after ? std::string(after) : "(unset)", c.before ? c.before : "(unset)") << hint;
+            SDL_ResetHint(hint);
+        }
+    }
 }
 
 TEST_F(SdlWindowHostTest, NoVideoGivesAClearErrorAndExitCode) {

@@ -11,6 +11,7 @@
 #include "engine/services/Network.h"
 #include "engine/services/RewardedAdService.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/store/PendingFlushRetry.h"
 #include "engine/ui/PointerRouter.h"
 #include "game/app/GameStatics.h"
 #include "game/debug/AutoPlayer.h"
@@ -33,6 +34,7 @@ public:
         engine::Input::Reset();
         world = std::make_unique<engine::World>();
         world->System<engine::PointerRouter>();
+        world->System<engine::PendingFlushRetry>();
         content::RegisterAll();
     }
 

@@ -117,13 +117,13 @@ TEST_F(GiftSpawner, ClockMovedBackKeepsTheGiftLockedUntilItPassesTheWait) {
 
 TEST_F(GiftSpawner, RecordsFromFarOffOrDamagedSavesStayUsable) {
     Spawner far;
-    far.TimeSinceLastFreeGift = Spawner::TimePoint::min();
+    far.TimeSinceLastFreeGift = engine::nrbf::DateTime{0, engine::nrbf::DateTimeKind::Utc};
     far.FreeGiftWaitTier = 40;
     Spawner::ReplaceInstance(far);
     EXPECT_EQ(Spawner::FreeGiftWait(), Spawner::Duration(6h));
     EXPECT_TRUE(Spawner::IsFreeGiftAvailable());
 
-    far.TimeSinceLastFreeGift = Spawner::TimePoint::max();
+    far.TimeSinceLastFreeGift = engine::nrbf::DateTime{engine::nrbf::DateTime::MaxTicks, engine::nrbf::DateTimeKind::Utc};
     far.FreeGiftWaitTier = -3;
     Spawner::ReplaceInstance(far);
     EXPECT_FALSE(Spawner::IsFreeGiftAvailable());

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/store/DataDirectoryLock.h"
 #include "engine/store/Paths.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/time/Clock.h"
@@ -42,7 +43,7 @@ void PlaySave(std::int32_t _n) {
     for (int i = 0; i <= _n % 3; ++i) PlayerManager::UnlockGirl(Heroines[i]);
     for (int i = 0; i <= _n % 10; ++i) PlayerManager::UnlockMod(game::Utilities::GetEnum<game::ModType>(i));
     GiftSpawner::Instance().FreeGiftWaitTier = _n % 7;
-    GiftSpawner::Instance().TimeSinceLastFreeGift = Start + std::chrono::seconds(_n);
+    GiftSpawner::Instance().TimeSinceLastFreeGift = engine::nrbf::DateTime::FromTimePoint(Start + std::chrono::seconds(_n));
     game::BTutorialManager::BattlesSinceStarted = _n;
     game::BIdleEarnMod::GearCache = 7 * _n;
     Saves::saveLoadBlocked = false;
@@ -56,11 +57,15 @@ void ExpectSave(std::int32_t _n) {
     EXPECT_EQ(PlayerManager::NumberofGirlUnlocked(), _n % 3 + 1);
     EXPECT_EQ(static_cast<int>(PlayerManager::GetUnlockedMods().size()), _n % 10 + 1);
     EXPECT_EQ(GiftSpawner::Instance().FreeGiftWaitTier, _n % 7);
-    EXPECT_EQ(GiftSpawner::Instance().TimeSinceLastFreeGift, Start + std::chrono::seconds(_n));
+    EXPECT_EQ(GiftSpawner::Instance().TimeSinceLastFreeGift.ToTimePoint(), Start + std::chrono::seconds(_n));
     EXPECT_EQ(game::BIdleEarnMod::GearCache, 7 * _n);
 }
 
+// The game as it runs: it holds its data folder, and every save writes the chunks, their checksum
+// and folds the log back into the file.
 void SaveUntilKilled(const std::filesystem::path& _file, const std::function<void()>& _ready) {
+    const engine::DataDirectoryLock folder = engine::DataDirectoryLock::Take(_file.parent_path());
+    if (folder.Result() != engine::DataDirectoryLock::Outcome::Held) _exit(7);
     auto store = engine::SqliteStore::Open(_file);
     if (!store) _exit(3);
     const engine::ScopedCurrentStore current(*store);
@@ -93,10 +98,14 @@ TEST(SaveLoadManagerTornSave, KillingTheGameMidSaveLeavesOneWholeRecord) {
         ASSERT_TRUE(child.reachedReady);
         ASSERT_TRUE(child.killedBySignal) << "the saver stopped by itself with code " << child.exitCode;
 
+        // The killed game's hold on the folder went with it.
+        const engine::DataDirectoryLock next = engine::DataDirectoryLock::Take(folder.Path());
+        ASSERT_EQ(next.Result(), engine::DataDirectoryLock::Outcome::Held) << next.Problem();
         auto store = engine::SqliteStore::Open(file);
         ASSERT_NE(store, nullptr);
         const engine::Expected<Saves> stored = Saves::ReadStored(*store);
         ASSERT_TRUE(stored) << stored.Error().message;
+        ASSERT_TRUE(store->HasKey(game::SaveChunks::checksumKey)) << "the save was checked against its checksum";
         const engine::ScopedCurrentStore current(*store);
         Saves::Load();
         const std::int32_t save = game::BTutorialManager::BattlesSinceStarted;

@@ -460,7 +460,15 @@ TEST_F(BTutorialManagerTest, TheLootReminderPointsAtTheBodyAfterTheBattleItArmed
     EXPECT_EQ(Tutorial()->RoomsSinceLooted, -1);
     EXPECT_EQ(BTutorialManager::Asking(), Ask::Nothing) << "not while the battle is on";
 
-    ASSERT_TRUE(StepUntil([] { return BTutorialManager::Asking() == Ask::Loot; }, 60.0));
+    // A body with three coins: the bot's first tap, as quick as it comes, leaves loot to point at.
+    bool stocked = false;
+    ASSERT_TRUE(StepUntil([&] {
+        if (game::BLootable* fallen = engine::World::Current().FindObjectOfType<game::BLootable>(); fallen && !stocked) {
+            fallen->CoinsToDrop = 3;
+            stocked = true;
+        }
+        return BTutorialManager::Asking() == Ask::Loot;
+    }, 60.0));
     EXPECT_TRUE(game::BattleManager::InNavigation());
     StepFrame();
     EXPECT_GT(Tutorial()->Visuals().HandAlpha(Hand::Press), 0.0f);

@@ -15,7 +15,6 @@ protected:
     BLootableTest() {
         content::RegisterEffects();
         content::BuildEffectsPool(*world);
-        tutorial = world->CreateObject("Tutorial")->AddComponent<BTutorialManager>();
         StepFrames(1);
     }
 
@@ -51,13 +50,20 @@ protected:
         return loot;
     }
 
-    BTutorialManager* tutorial = nullptr;
 };
 
-TEST_F(BLootableTest, ThreeCoinsThenOneTimePickupOverFourTapsOnlyAfterTheTimerLesson) {
-    for (const bool shownTimer : {true, false}) {
-        SCOPED_TRACE(shownTimer ? "timer lesson shown" : "timer lesson not shown");
-        BTutorialManager::ShownTimer = shownTimer;
+TEST_F(BLootableTest, ThreeCoinsThenOneTimePickupOverFourTapsOnceTheTimerLessonIsNoObstacle) {
+    const struct {
+        bool tutorialPresent, shownTimer;
+        // A time pickup drops: the lesson has been shown, or no tutorial runs to show it.
+        bool timeDrops;
+    } cases[] = {{true, true, true}, {true, false, false}, {false, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tutorial present " << c.tutorialPresent << ", timer lesson shown "
+                                        << c.shownTimer);
+        BTutorialManager* tutorial =
+            c.tutorialPresent ? world->CreateObject("Tutorial")->AddComponent<BTutorialManager>() : nullptr;
+        BTutorialManager::ShownTimer = c.shownTimer;
         BLootable* loot = MakeBody(3, 1.0f);
         ASSERT_TRUE(loot->CanDropTimePickup);
         const int coinsBefore = ActiveCount<BGoldCoinPickup>();
@@ -68,9 +74,9 @@ TEST_F(BLootableTest, ThreeCoinsThenOneTimePickupOverFourTapsOnlyAfterTheTimerLe
         };
         const Expect afterTap[] = {{1, 0, true},
                                    {2, 0, true},
-                                   {3, 0, shownTimer},
-                                   {3, shownTimer ? 1 : 0, false},
-                                   {3, shownTimer ? 1 : 0, false}};
+                                   {3, 0, c.timeDrops},
+                                   {3, c.timeDrops ? 1 : 0, false},
+                                   {3, c.timeDrops ? 1 : 0, false}};
         for (int tap = 0; tap < 5; ++tap) {
             SCOPED_TRACE(tap + 1);
             Tap(loot->gameObject());
@@ -78,7 +84,10 @@ TEST_F(BLootableTest, ThreeCoinsThenOneTimePickupOverFourTapsOnlyAfterTheTimerLe
             EXPECT_EQ(ActiveCount<BHeartShardPickup>() - shardsBefore, afterTap[tap].shards);
             EXPECT_EQ(loot->IsSparkling(), afterTap[tap].sparkling);
         }
-        EXPECT_EQ(tutorial->RoomsSinceLooted, -1) << "the tutorial hears that the player has looted";
+        if (tutorial) {
+            EXPECT_EQ(tutorial->RoomsSinceLooted, -1) << "the tutorial hears that the player has looted";
+            world->Destroy(&tutorial->gameObject());
+        }
         world->Destroy(&loot->gameObject());
         StepFrames(1);
     }

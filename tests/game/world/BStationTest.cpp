@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/battle/BPlayerAgent.h"
 #include "game/ui/BGenericConfirmOverlay.h"
+#include "game/ui/BGiftOverlay.h"
 #include "game/ui/LocalizedText.h"
 #include "game/world/BEarnStation.h"
 #include "game/world/BHealStation.h"
@@ -31,13 +32,12 @@ protected:
 
     static void Hurt() { PlayerManager::CinderjackHealth = 1.0f; }
     static bool Healed() { return PlayerManager::CinderjackHealth > 1.0f; }
-    // Gifts asked of the gift overlay (which reports each one it cannot hand over yet).
-    int Gifts() const {
-        int count = 0;
-        const std::string_view said = "was not handed over";
-        for (std::size_t at = log.Text().find(said); at != std::string::npos; at = log.Text().find(said, at + 1))
-            ++count;
-        return count;
+    // The gift overlays the stations opened, taken away so the room takes taps again.
+    int TakeGifts() {
+        const std::vector<game::BGiftOverlay*> gifts = world->FindObjectsOfType<game::BGiftOverlay>();
+        for (game::BGiftOverlay* gift : gifts) world->Destroy(&gift->gameObject());
+        StepFrames(1);
+        return static_cast<int>(gifts.size());
     }
 
     game::BGenericConfirmOverlay* Dialog() const { return world->FindObjectOfType<game::BGenericConfirmOverlay>(); }
@@ -104,7 +104,6 @@ TEST_F(BStationTest, ConfirmSpendsTheStationAndTheAdvertDecidesTheReward) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Hurt();
-        const int giftsBefore = Gifts();
         // No advert service is loaded in tests, so a shown advert ends at once as skipped.
         BDebugOverlay::SkipAds = c.watched;
         BStation* station = c.heal ? static_cast<BStation*>(MakeStation<BHealStation>({0, 0}, "h"))
@@ -116,7 +115,7 @@ TEST_F(BStationTest, ConfirmSpendsTheStationAndTheAdvertDecidesTheReward) {
         EXPECT_FALSE(Tappable(*station)) << "a confirmed station is spent";
         EXPECT_FALSE(Utilities::WatchingAd) << "rendering is back whichever way the advert ended";
         EXPECT_EQ(Healed(), c.heal && c.watched);
-        EXPECT_EQ(Gifts() - giftsBefore, !c.heal && c.watched ? 1 : 0);
+        EXPECT_EQ(TakeGifts(), !c.heal && c.watched ? 1 : 0);
         world->Destroy(&station->gameObject());
         StepFrames(1);
     }
@@ -133,7 +132,7 @@ TEST_F(BStationTest, TwoStationsInOneRoomAreIndependent) {
     EXPECT_TRUE(Lit(*heal));
     EXPECT_TRUE(Tappable(*heal));
     Answer(true);
-    EXPECT_EQ(Gifts(), 1);
+    EXPECT_EQ(TakeGifts(), 1);
 
     Ask(*heal);
     EXPECT_EQ(DialogHeader(), "heal");

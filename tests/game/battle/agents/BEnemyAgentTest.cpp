@@ -14,12 +14,13 @@
 #include "game/core/BattleManager.h"
 #include "game/core/DifficultyTables.h"
 #include "game/core/PlayerManager.h"
-#include "game/mods/BPoisonMod.h"
-#include "game/mods/BSapMod.h"
+#include "game/mods/BBaseMod.h"
+#include "game/mods/BPoisonEffect.h"
 #include "game/mods/BSlowMod.h"
 #include "game/world/BLootable.h"
 #include "tests/game/battle/agents/AgentTestKinds.h"
 #include "tests/support/BattleFixture.h"
+#include "tests/support/SeededDraws.h"
 
 namespace {
 
@@ -211,51 +212,44 @@ TEST_F(BEnemyAgentTest, GoldYieldIsOneOrTwoCoins) {
 }
 
 TEST_F(BEnemyAgentTest, ModsReactOnlyToUnblockedHits) {
-    // Mods on the heroine that count their rolls; the sap drains half of each hit's damage.
-    int slowRolls = 0, poisonRolls = 0;
-    struct CountingSlow : game::BSlowMod {
-        int* rolls = nullptr;
-        void SetSpeedModifier() override { ++*rolls; }
-    };
-    struct CountingPoison : game::BPoisonMod {
-        int* rolls = nullptr;
-        void ApplyPosion(game::BEnemyAgent&) override { ++*rolls; }
-    };
-    struct HalfSap : game::BSapMod {
-        float StaminaDamagePercent() const override { return 0.5f; }
-    };
+    // The heroine wears the slow, poison and sap mods at level 4; the hit's slow and poison rolls
+    // are made to succeed. Sap drains 0.4 of a hit's damage whenever health changed.
     const auto wearMods = [&] {
-        heroine->gameObject().AddComponent<CountingSlow>()->rolls = &slowRolls;
-        heroine->gameObject().AddComponent<CountingPoison>()->rolls = &poisonRolls;
-        heroine->gameObject().AddComponent<HalfSap>();
+        for (const game::ModType mod : {game::ModType::Slow, game::ModType::Poison, game::ModType::Sap}) {
+            game::PlayerManager::UnlockMod(mod);
+            for (int level = 0; level < 4; ++level) game::PlayerManager::UpgradeMod(mod);
+            game::BBaseMod::Attach(heroine->gameObject(), mod);
+        }
+        StepFrames(1);
     };
 
     const struct {
         const char* name;
         bool blocking;
         bool poison;
-        int rolls;
+        bool rolled;
         float stamina;
     } cases[] = {
-        {"unblocked hit", false, false, 1, MaxValue - 2.0f},  // sap drains half of the 4 damage
-        {"poison", false, true, 0, MaxValue - 2.0f},          // health changed: sap still drains
-        {"blocked hit", true, false, 0, MaxValue - 2.0f},     // blocked: 4 × 0.5 from stamina, no sap
+        {"unblocked hit", false, false, true, MaxValue - 1.6f},
+        {"poison", false, true, false, MaxValue - 1.6f},    // health changed: sap still drains
+        {"blocked hit", true, false, false, MaxValue - 2.0f},  // blocked: 4 × 0.5 from stamina, no sap
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FreshWorld();
-        slowRolls = poisonRolls = 0;
+        game::PlayerManager::ReplaceInstance(game::PlayerManager{});
         Build();
         wearMods();
         if (c.blocking) {
             enemy->OnBlockPressed();
             StepGameSeconds(0.5);
         }
+        testing_support::SeedSoNextDrawsFall({{0.0f, 0.1f}, {0.0f, 0.1f}});
         if (c.poison) BattleManager::AttackOpponent(std::make_shared<game::PoisonAttackPacket>(heroine, 4.0f));
         else HitEnemy(4.0f, 2.0f);
         StepFrames(2);
-        EXPECT_EQ(slowRolls, c.rolls);
-        EXPECT_EQ(poisonRolls, c.rolls);
+        EXPECT_FLOAT_EQ(game::BSlowMod::SpeedModifier, c.rolled ? 0.5f : 1.0f);
+        EXPECT_EQ(enemy->gameObject().GetComponent<game::BPoisonEffect>() != nullptr, c.rolled);
         EXPECT_NEAR(enemy->Stamina, c.stamina, 1e-4f);
         EXPECT_FLOAT_EQ(enemy->Health(), c.blocking ? MaxValue : MaxValue - 4.0f);
     }

@@ -390,7 +390,7 @@ TEST_F(BEffectsPoolTest, ModEffectsExistOnlyForEquippedModsAndPlayAtTheEnemy) {
     EXPECT_EQ(BEffectsPool::CreateCritFX(false), nullptr);
     GameObject* poison = BEffectsPool::CreatePoisonFX();
     ASSERT_NE(poison, nullptr);
-    EXPECT_EQ(poison->transform().GetPosition(), Vec2(500.0f, -100.0f));
+    EXPECT_EQ(poison->transform().GetPosition(), (Vec2{500.0f, -100.0f}));
     EXPECT_EQ(PlayingClip(*poison), "PoisonFX");
     StepSeconds(ClipLength(*poison, "PoisonFX") + 0.05);
     EXPECT_FALSE(poison->ActiveSelf());
@@ -487,7 +487,7 @@ TEST_F(BEffectsPoolTest, TheCycloneGrowsFromNothingAndFliesOffWhenLaunched) {
     StepFrames(2);
     GameObject* cyclone = BEffectsPool::CreateZipstreakCycloneEffect({-300.0f, 0.0f});
     ASSERT_NE(cyclone, nullptr);
-    EXPECT_EQ(cyclone->transform().localScale, Vec2(0.0f, 0.0f));
+    EXPECT_EQ(cyclone->transform().localScale, (Vec2{0.0f, 0.0f}));
     EXPECT_EQ(PlayingClip(*cyclone), "CycloneLoop");
     EXPECT_EQ(fx.zipstreakChargeAttackPool->Count(), 0);
     cyclone->transform().localScale = {1.0f, 1.0f};

@@ -30,7 +30,7 @@ protected:
     engine::GameObject* Projectile() const { return world->Find("CoalProjectile"); }
 };
 
-TEST_F(BFlyerAgentTest, ProjectileMeetsABlockOrShieldBeforeItArrivesAndOtherwiseHitsOnArrival) {
+TEST_F(BFlyerAgentTest, ProjectileMeetsAShieldModBeforeItArrivesAndOtherwiseHitsOnArrival) {
     struct Case {
         const char* name;
         bool blocking;
@@ -40,7 +40,8 @@ TEST_F(BFlyerAgentTest, ProjectileMeetsABlockOrShieldBeforeItArrivesAndOtherwise
         float share;
         bool healthLost;
     };
-    for (const Case c : {Case{"blocking", true, false, false, 0.88f, false}, Case{"open", false, false, false, 1.0f, true},
+    // No shield is drawn here (no effects pool): a blocked shot meets the guard on arrival.
+    for (const Case c : {Case{"blocking", true, false, false, 1.0f, false}, Case{"open", false, false, false, 1.0f, true},
                          Case{"stunned", false, false, true, 1.0f, true}, Case{"shield mod", false, true, false, 0.8f, false}}) {
         SCOPED_TRACE(c.name);
         FreshWorld();

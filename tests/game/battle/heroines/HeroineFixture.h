@@ -118,14 +118,7 @@ protected:
         BTutorialManager::InTutorial = false;
         BTutorialManager::ShownChargeAttackTutorial = true;
         BTutorialManager::ShownCounterAttackTutorial = true;
-        BTutorialManager::PauseStaminaFill = false;
-        BTutorialManager::ForceKeepBlockButtonHeldDown = false;
-        BTutorialManager::ForcePerfectBlock = false;
-        BTutorialManager::InBlockTutorial = false;
-        BTutorialManager::InCounterAttackTutorial = false;
-        BTutorialManager::InStunTutorial = false;
-        BTutorialManager::InChargeAttackTutorial = false;
-        BTutorialManager::ChargeTutorialInputOverride = false;
+        BTutorialManager::ClearLessonControls();
     }
 
     // The battle HUD's input with its attack and block buttons, as the heroine switches them.

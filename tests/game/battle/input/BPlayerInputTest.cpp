@@ -29,6 +29,7 @@
 #include "game/core/BattleManager.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/ui/BBaseOverlay.h"
+#include "game/ui/BGirlPortraitHUD.h"
 #include "game/ui/BGirlSelectOverlay.h"
 #include "game/ui/BPauseOverlay.h"
 #include "tests/support/AgentRig.h"
@@ -126,6 +127,15 @@ protected:
 
     engine::RectTransform& Group(const engine::Ref<engine::RectTransform>& _group) const { return *_group.Get(); }
     float Y(const engine::Ref<engine::RectTransform>& _group) const { return _group.Get()->anchoredPosition.y; }
+    // The row and every part it holds lie wholly past the screen's top (or bottom) edge.
+    static bool OutOfSight(const engine::Ref<engine::RectTransform>& _row, bool _top) {
+        const float height = static_cast<float>(engine::Screen::Height());
+        for (const engine::RectTransform* part : _row->gameObject().GetComponentsInChildren<engine::RectTransform>()) {
+            const engine::Rect box = part->GetScreenRect();
+            if (_top ? box.Max().y > 0.5f : box.y < height - 0.5f) return false;
+        }
+        return true;
+    }
 
     static Vec2 ScreenCentre(const engine::Component& _widget) {
         return _widget.gameObject().GetComponent<engine::RectTransform>()->GetScreenRect().Center();
@@ -360,15 +370,14 @@ TEST_F(BPlayerInputTest, ReducedLayoutHidesTheRowsAndFadesTheEnemyHealthDisplay)
     labelObject->SetActive(false);
     StepFrames(1);
 
-    const float top = Group(input->topButtonGroup).GetRect().height;
-    const float bottom = Group(input->bottomButonGroup).GetRect().height;
     input->SwitchToSuperUI();
     StepFrames(3);
     // Asked again mid-fade, the alpha to come back to is still the original one.
     input->SwitchToSuperUI();
     StepSeconds(0.25);
-    EXPECT_FLOAT_EQ(Y(input->topButtonGroup), top);
-    EXPECT_FLOAT_EQ(Y(input->bottomButonGroup), -bottom);
+    // Wholly: the counters that hang below the top row go with it.
+    EXPECT_TRUE(OutOfSight(input->topButtonGroup, true));
+    EXPECT_TRUE(OutOfSight(input->bottomButonGroup, false));
     EXPECT_FLOAT_EQ(bar->color.a, 0.0f);
     EXPECT_FLOAT_EQ(label->color.a, 0.0f) << "hidden parts of the display fade too";
     EXPECT_EQ(input->uiAlphaMapping.size(), 2u);
@@ -390,8 +399,8 @@ TEST_F(BPlayerInputTest, ReducedLayoutWithoutAnEnemyHealthDisplayOnlySlidesTheRo
         StartBattle(withEnemy);
         input->SwitchToSuperUI();
         StepSeconds(0.25);
-        EXPECT_FLOAT_EQ(Y(input->topButtonGroup), Group(input->topButtonGroup).GetRect().height);
-        EXPECT_FLOAT_EQ(Y(input->bottomButonGroup), -Group(input->bottomButonGroup).GetRect().height);
+        EXPECT_TRUE(OutOfSight(input->topButtonGroup, true));
+        EXPECT_TRUE(OutOfSight(input->bottomButonGroup, false));
         EXPECT_TRUE(input->uiAlphaMapping.empty());
         input->SwitchFromSuperUI();
         StepSeconds(0.25);
@@ -539,8 +548,8 @@ TEST_F(BPlayerInputTest, PointerAnchorsSitAtTheirWidgets) {
     stamina.gameObject().GetComponent<engine::RectTransform>()->sizeDelta.x += 200.0f;
     EXPECT_NEAR(input->StaminaBarPosition().x, before.x + 200.0f, 0.5f);
 
-    // The swap hand just below the heroine switch, the timer hand right of the timer's pill.
-    const Vec2 swapButton = worldOf(*input->heroineSwitchButton.Get());
+    // The swap hand just below the heroine portrait, the timer hand right of the timer's pill.
+    const Vec2 swapButton = worldOf(*game::BGirlPortraitHUD::Instance());
     EXPECT_NEAR(input->CharacterSwapPosition().x, swapButton.x, 1.0f);
     EXPECT_LT(input->CharacterSwapPosition().y, swapButton.y);
     EXPECT_NEAR(input->TimerPosition().y, camera.ScreenToWorld({0.0f, 80.0f}).y, 1.0f);
@@ -552,9 +561,7 @@ TEST_F(BPlayerInputTest, HeroineSwitchOpensTheMidBattleSwitchOrThePicker) {
     engine::Templates::Instantiate(game::BGirlSelectOverlay::TemplatePath);
     game::BGirlSelectOverlay& picker = *game::BGirlSelectOverlay::Instance();
     // Navigation: the picker as a later visit with its close button, the pick left to it.
-    const Vec2 switchAt = ScreenCentre(*input->heroineSwitchButton.Get());
-    Pointer(PointerEvent::Type::Down, switchAt);
-    Pointer(PointerEvent::Type::Up, switchAt);
+    input->LaunchGirlSelectOverlay();
     ASSERT_TRUE(picker.gameObject().ActiveSelf());
     EXPECT_FALSE(picker.IsFirstTime());
     EXPECT_TRUE(picker.closeButton->ActiveSelf());
