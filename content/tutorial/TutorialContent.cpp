@@ -19,12 +19,12 @@ using namespace engine;
 
 namespace {
 
-// The hint line sits on the floor below the fighters, from near the left edge to the battle
-// buttons, clear of the bars above and of the fighters' heads.
+// The hint line sits low on the floor, from near the left edge to the battle buttons: below the
+// fighters and the friendly monsters standing by the heroine, clear of the bars above.
 constexpr float HintLeftMargin = 60.0f;
 constexpr float HintRightMargin = 720.0f;
-constexpr float HintCentreY = 240.0f;
-constexpr float HintHeight = 300.0f;
+constexpr float HintCentreY = 104.0f;
+constexpr float HintHeight = 184.0f;
 constexpr float HintFontSize = 52.0f;
 constexpr float HintPadding = 36.0f;
 constexpr Color HintBacking = Color::Hex(0x050b18, 0.0f);
