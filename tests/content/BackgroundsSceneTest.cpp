@@ -9,6 +9,8 @@
 #include "game/core/SortingLayers.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/world/BParallaxController.h"
+#include "game/world/BPlayerNavParty.h"
+#include "game/world/BShadowPicker.h"
 #include "game/world/EnvironmentManager.h"
 #include "src/AppBoot.h"
 #include "tests/support/GameplaySession.h"
@@ -66,6 +68,13 @@ TEST_F(BackgroundsSceneTest, BackdropLayersSlideAtTheirOwnSpeedsWhileThePartyWal
                 lastX[i] = x;
             }
         }
+        // The heroine's shadow takes the island's tint.
+        const game::BPlayerNavParty* party = game::BPlayerNavParty::Instance();
+        ASSERT_TRUE(party && party->currentGirl);
+        const engine::Transform* shadow = party->currentGirl->transform().FindInDescendants("Shadow");
+        ASSERT_TRUE(shadow);
+        EXPECT_EQ(shadow->gameObject().GetComponent<engine::Renderer>()->color,
+                  environment == Environment::Exterior ? game::BShadowPicker::ExteriorTint : game::BShadowPicker::InteriorTint);
         const float cameraTravel = camera->transform().GetPosition().x - startCamera;
         ASSERT_GE(cameraTravel, 2.0f * 2048.0f) << "the party did not walk on";
         const float roomTravelOnScreen = cameraTravel;
