@@ -164,6 +164,12 @@ std::string FirstScene(const AppOptions& _options) {
 
 }  // namespace
 
+void LaunchAppServices() {
+    game::BSponsorshipManager::Launch();
+    game::ADBMobileController::Launch("Skerry");
+    game::AppBackgroundNotifications::Launch();
+}
+
 void SkipTutorialInSave() {
     game::SaveLoadManager::Load();
     game::BTutorialManager::InTutorial = false;
@@ -229,9 +235,7 @@ int RunApp(const AppOptions& _options) {
     SeedRandom(_options);
     game::UnsavedProgressNotice::Install();
     if (!engine::SceneManager::LoadSceneNow(firstScene)) return 1;
-    game::BSponsorshipManager::Launch();
-    game::ADBMobileController::Launch("Skerry");
-    game::AppBackgroundNotifications::Launch();
+    LaunchAppServices();
     const engine::Ref<game::AutoPlayer> bot = _options.bot ? &game::AutoPlayer::Launch() : nullptr;
     const auto printSummary = [&bot] {
         if (bot) std::puts(game::AutoPlayer::FormatSummary(bot->Tally()).c_str());

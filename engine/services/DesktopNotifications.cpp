@@ -77,13 +77,16 @@ void Work(std::shared_ptr<State> _state) {
     State& state = *_state;
     const bool answers = ServiceAnswers(state.appName);
     state.unavailable.store(!answers);
-    state.probed.store(true);
     if (!answers) {
         Log::Warning("desktop notifications: no notification service answers; none will be shown");
-        std::lock_guard lock(state.mutex);
-        state.pending.clear();
+        {
+            std::lock_guard lock(state.mutex);
+            state.pending.clear();
+        }
+        state.probed.store(true);
         return;
     }
+    state.probed.store(true);
     std::unique_lock lock(state.mutex);
     for (;;) {
         const auto earliest = std::min_element(state.pending.begin(), state.pending.end(),

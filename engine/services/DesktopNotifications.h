@@ -26,7 +26,7 @@ public:
     void Schedule(std::chrono::seconds _delay, const std::string& _title, const std::string& _text) override;
     void CancelAll() override;
 
-    // The worker has asked the desktop whether a service answers.
+    // The worker has asked the desktop whether a service answers (and logged it when none does).
     bool HasProbed() const;
 
     struct State;
