@@ -151,9 +151,13 @@ std::optional<Clock::TimePoint> DateTimeText::Parse(std::string_view _text) {
     const year_month_day date{year{fields.year}, month{static_cast<unsigned>(fields.month)},
                               day{static_cast<unsigned>(fields.day)}};
     if (!date.ok()) return std::nullopt;
-    const auto local = sys_days(date) + hours(fields.hour) + minutes(fields.minute) + seconds(fields.second) +
-                       milliseconds(fields.millisecond);
-    return time_point_cast<Clock::TimePoint::duration>(local - minutes(fields.offsetMinutes));
+    const sys_time<milliseconds> utc = sys_days(date) + hours(fields.hour) + minutes(fields.minute) + seconds(fields.second) +
+                                       milliseconds(fields.millisecond) - minutes(fields.offsetMinutes);
+    // The clock spans about 1678 to 2261; a date beyond it is held at its end ("9999-12-31" is
+    // still later than any now).
+    if (utc >= ceil<milliseconds>(Clock::TimePoint::max())) return Clock::TimePoint::max();
+    if (utc <= floor<milliseconds>(Clock::TimePoint::min())) return Clock::TimePoint::min();
+    return time_point_cast<Clock::TimePoint::duration>(utc);
 }
 
 }  // namespace engine

@@ -41,6 +41,13 @@ TEST(DateTimeText, ReadsTheUsualWrittenForms) {
     }
 }
 
+TEST(DateTimeText, DatesBeyondTheClocksSpanAreHeldAtItsEnds) {
+    EXPECT_EQ(DateTimeText::Parse("9999-12-31T23:59:59Z"), engine::Clock::TimePoint::max());
+    EXPECT_EQ(DateTimeText::Parse("7220-01-31 18:30:00"), engine::Clock::TimePoint::max());
+    EXPECT_EQ(DateTimeText::Parse("1/1/1000"), engine::Clock::TimePoint::min());
+    EXPECT_LT(*DateTimeText::Parse("2261-01-01"), engine::Clock::TimePoint::max());
+}
+
 TEST(DateTimeText, RefusesImpossibleOrUnfinishedText) {
     for (const std::string text : {"", "soon", "2027-02-30", "2023-02-29", "2027-13-01", "2027-01-31T25:00", "2027-01-31T10:60",
                                    "2027-01-31T10:00:00+15:00", "2027-01-31 tomorrow", "2027-1-31", "31/01/2027",
