@@ -6,9 +6,9 @@ namespace {
 
 class NoImageDecoder final : public ImageDecoder {
 public:
-    std::shared_ptr<Image> Decode(std::span<const std::uint8_t>, std::string& _error) const override {
+    std::optional<DecodedImage> Decode(std::span<const std::uint8_t>, std::string& _error) const override {
         _error = "no image decoder is installed";
-        return nullptr;
+        return std::nullopt;
     }
 };
 
@@ -19,7 +19,7 @@ std::shared_ptr<const ImageDecoder>& Installed() {
 
 }  // namespace
 
-const ImageDecoder& ImageDecoder::Current() { return *Installed(); }
+std::shared_ptr<const ImageDecoder> ImageDecoder::Current() { return Installed(); }
 
 void ImageDecoder::Install(std::shared_ptr<const ImageDecoder> _decoder) {
     Installed() = _decoder ? std::move(_decoder) : std::make_shared<NoImageDecoder>();

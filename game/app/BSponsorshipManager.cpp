@@ -97,8 +97,14 @@ engine::Routine BSponsorshipManager::Fetch() {
         const engine::RoutineHandle imageDownload = StartRoutine(Download(*address, ImageLimits));
         co_await engine::WaitFor(imageDownload);
         if (!pending) co_return;
-        if (Sprite sprite = ReadImage(key, *item, *pending)) (*ImageMapping)[key] = std::move(sprite);
-        pending.reset();
+        if (!CheckPicture(key, *item, *pending)) {
+            pending.reset();
+            continue;
+        }
+        const engine::RoutineHandle decode = StartRoutine(Decode());
+        co_await engine::WaitFor(decode);
+        if (!decoding.valid()) co_return;
+        if (Sprite sprite = MakeSprite(key, *item, decoding.get())) (*ImageMapping)[key] = std::move(sprite);
     }
 }
 
@@ -130,33 +136,48 @@ std::optional<std::string> BSponsorshipManager::ImageAddress(const std::string& 
     return address;
 }
 
-BSponsorshipManager::Sprite BSponsorshipManager::ReadImage(const std::string& _key, const ConfigItem& _item,
-                                                           const engine::WebDownload& _download) {
+bool BSponsorshipManager::CheckPicture(const std::string& _key, const ConfigItem& _item, const engine::WebDownload& _download) {
     if (!_download.Error().empty()) {
         engine::Log::Warning("sponsorship: the {} picture could not be fetched: {}", _key, _download.Error());
-        return nullptr;
+        return false;
     }
-    const std::span<const std::uint8_t> bytes = Bytes(_download.Body());
-    const std::optional<engine::ImageHeader> header = engine::ImageHeader::Read(bytes);
+    const std::optional<engine::ImageHeader> header = engine::ImageHeader::Read(Bytes(_download.Body()));
     if (!header) {
         engine::Log::Warning("sponsorship: the {} picture is not a PNG or JPEG", _key);
-        return nullptr;
+        return false;
     }
     // Checked before decoding, so a picture that would be huge once decoded is never unpacked.
     if (header->width != _item.width || header->height != _item.height) {
         engine::Log::Warning("sponsorship: the {} picture is {}x{}, not the stated {}x{}", _key, header->width, header->height,
                              _item.width, _item.height);
-        return nullptr;
+        return false;
     }
-    std::string error;
-    std::shared_ptr<engine::Image> image = engine::ImageDecoder::Current().Decode(bytes, error);
-    if (!image || image->Width() != _item.width || image->Height() != _item.height) {
-        engine::Log::Warning("sponsorship: the {} picture cannot be used: {}", _key, image ? "its size changed on decoding" : error);
+    return true;
+}
+
+engine::Routine BSponsorshipManager::Decode() {
+    decoding = std::async(std::launch::async, [decoder = engine::ImageDecoder::Current(), body = pending->Body()] {
+        Decoded decoded;
+        decoded.image = decoder->Decode(Bytes(body), decoded.error);
+        return decoded;
+    });
+    pending.reset();
+    const std::future<Decoded>* running = &decoding;
+    const auto finished = [running] { return running->wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+    co_await engine::WaitUntil(finished);
+}
+
+BSponsorshipManager::Sprite BSponsorshipManager::MakeSprite(const std::string& _key, const ConfigItem& _item, Decoded _decoded) {
+    if (!_decoded.image || _decoded.image->width != _item.width || _decoded.image->height != _item.height) {
+        engine::Log::Warning("sponsorship: the {} picture cannot be used: {}", _key,
+                             _decoded.image ? "its size changed on decoding" : _decoded.error);
         return nullptr;
     }
     // Shown on an opaque sign: the picture carries no transparency.
-    std::vector<std::uint8_t>& pixels = image->EditPixels();
-    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
+    std::vector<std::uint8_t>& rgba = _decoded.image->rgba;
+    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) rgba[alpha] = 255;
+    auto image = std::make_shared<engine::Image>(_item.width, _item.height);
+    image->EditPixels() = std::move(rgba);
     return image;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Image.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/routine/Routine.h"
 #include "engine/services/WebDownload.h"
 
@@ -66,11 +68,23 @@ private:
     engine::Routine Download(std::string _address, engine::DownloadLimits _limits);
     // The placement's picture address, or nothing (and one log line) when it must not be fetched.
     static std::optional<std::string> ImageAddress(const std::string& _key, const ConfigItem& _item);
-    // The picture in the finished download when it is what the item states (one log line if not).
-    static Sprite ReadImage(const std::string& _key, const ConfigItem& _item, const engine::WebDownload& _download);
+    struct Decoded {
+        std::optional<engine::DecodedImage> image;
+        std::string error;
+    };
+
+    // The finished download holds a picture of the size the item states, by its header (one log
+    // line if not).
+    static bool CheckPicture(const std::string& _key, const ConfigItem& _item, const engine::WebDownload& _download);
+    // Decodes pending's body on a worker thread and waits for it.
+    engine::Routine Decode();
+    // The artwork from the decoded picture, or null (and one log line).
+    static Sprite MakeSprite(const std::string& _key, const ConfigItem& _item, Decoded _decoded);
 
     engine::RoutineHandle sequence;
     std::unique_ptr<engine::WebDownload> pending;
+    // A picture being decoded; dropping it waits for the worker (tens of milliseconds at most).
+    std::future<Decoded> decoding;
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace platform {
 // uses it too. The format is taken from the file's header and only that decoder is tried.
 class SdlImageDecoder final : public engine::ImageDecoder {
 public:
-    std::shared_ptr<engine::Image> Decode(std::span<const std::uint8_t> _bytes, std::string& _error) const override;
+    std::optional<engine::DecodedImage> Decode(std::span<const std::uint8_t> _bytes, std::string& _error) const override;
 
     // Installs it as the engine's decoder.
     static void Install();
