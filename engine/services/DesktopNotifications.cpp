@@ -28,6 +28,8 @@ struct DesktopNotifications::State {
     std::vector<Pending> pending;
     bool stop = false;
     bool closeShown = false;
+    bool exited = false;
+    std::condition_variable finished;
     std::atomic<bool> probed{false};
     std::atomic<bool> unavailable{false};
     // Only the worker touches these.
@@ -73,8 +75,8 @@ void Show(State& _state, const State::Pending& _item) {
     g_object_unref(notification);
 }
 
-void Work(std::shared_ptr<State> _state) {
-    State& state = *_state;
+void Serve(State& _state) {
+    State& state = _state;
     const bool answers = ServiceAnswers(state.appName);
     state.unavailable.store(!answers);
     if (!answers) {
@@ -116,20 +118,30 @@ void Work(std::shared_ptr<State> _state) {
     state.shown.clear();
 }
 
+void Work(std::shared_ptr<State> _state) {
+    Serve(*_state);
+    std::lock_guard lock(_state->mutex);
+    _state->exited = true;
+    _state->finished.notify_all();
+}
+
 }  // namespace
 
 DesktopNotifications::DesktopNotifications(std::string _appName) : state(std::make_shared<State>()) {
     state->appName = std::move(_appName);
-    // Detached: a desktop bus that hangs must not hold up quitting. The worker owns the state with us.
-    std::thread(Work, state).detach();
+    worker = std::thread(Work, state);
 }
 
 DesktopNotifications::~DesktopNotifications() {
-    {
-        std::lock_guard lock(state->mutex);
-        state->stop = true;
-    }
+    std::unique_lock lock(state->mutex);
+    state->stop = true;
     state->wake.notify_all();
+    // A desktop bus that hangs must not hold up quitting: a worker still inside a call after a
+    // moment is left to finish on its own (it shares the state).
+    const bool exited = state->finished.wait_for(lock, QuitWait, [this] { return state->exited; });
+    lock.unlock();
+    if (exited) worker.join();
+    else worker.detach();
 }
 
 bool DesktopNotifications::AreEnabled() const { return !state->unavailable.load(); }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/services/NotificationService.h"
 
@@ -29,10 +31,14 @@ public:
     // The worker has asked the desktop whether a service answers (and logged it when none does).
     bool HasProbed() const;
 
+    // How long quitting waits for the worker to finish a call to the desktop.
+    static constexpr std::chrono::milliseconds QuitWait{500};
+
     struct State;
 
 private:
     std::shared_ptr<State> state;
+    std::thread worker;
 };
 
 }  // namespace engine

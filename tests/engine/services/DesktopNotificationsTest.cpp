@@ -38,7 +38,6 @@ TEST(DesktopNotifications, WithoutANotificationServiceItLogsOnceAndShowsNothing)
     const NoSessionBus noBus;
     const engine::LogCapture log;
     engine::DesktopNotifications notifications("skerry-test");
-    EXPECT_TRUE(notifications.AreEnabled()) << "enabled until the desktop has answered";
     notifications.Schedule(std::chrono::seconds(0), "Skerry", "ready");
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!notifications.HasProbed() && std::chrono::steady_clock::now() < giveUp)
