@@ -11,6 +11,8 @@ packages=(
   libsqlite3-dev                                        # the save store
   zlib1g-dev                                            # the save's checksum (CRC-32)
   libcurl4-openssl-dev                                  # downloads
+  libavformat-dev libavcodec-dev libavutil-dev          # movies: reading and writing them
+  libswscale-dev libswresample-dev                      # movies: picture and sound conversion
   nlohmann-json3-dev libfmt-dev libtweeny-dev           # data files, formatting, easing curves
   libgtest-dev libgmock-dev libbenchmark-dev            # tests and benchmarks
   clang libclang-rt-14-dev                              # the clang preset, the fuzz targets (libFuzzer)

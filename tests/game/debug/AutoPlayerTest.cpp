@@ -80,7 +80,7 @@ TEST_F(AutoPlayerTest, FightsItsWayOnLootsTheFallenAndTakesEveryCoin) {
 std::string BotRun(const fs::path& _data, std::string_view _seed, std::string_view _seconds = "600") {
     const std::string data = _data.string();
     ::testing::internal::CaptureStdout();
-    EXPECT_EQ(app::AppMain(std::vector<std::string_view>{"--headless", "--bot", "--skip-tutorial", "--seconds", _seconds,
+    EXPECT_EQ(app::AppMain(std::vector<std::string_view>{"--headless", "--bot", "--scene", "Gameplay", "--skip-tutorial", "--seconds", _seconds,
                                                          "--seed", _seed, "--data-dir", data}),
               0);
     return ::testing::internal::GetCapturedStdout();

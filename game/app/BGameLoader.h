@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+// Loads the save when its scene is built, so everything after it sees the player's progress. On a
+// first start that writes a new game's save.
+class BGameLoader : public engine::Component {
+protected:
+    bool UpdatesEveryFrame() const override { return false; }
+    void Awake() override;
+};
+
+}  // namespace game
