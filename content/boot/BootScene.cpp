@@ -40,7 +40,7 @@ constexpr std::string_view StoryMovieFile = "Movies/story.webm";
 // Above the fade (1000) and the movie screen (1100): skipping works whatever is on screen.
 constexpr int SkipSortingOrder = 1200;
 constexpr int MovieSortingOrder = 1100;
-constexpr Vec2 AgreementPanel{1500.0f, 900.0f};
+constexpr Vec2 AgreementPanel{1460.0f, 860.0f};
 
 // The services every scene needs and none owns: frame rate, clean-up, going to the background.
 GameObject* BuildAppServices(World& _world) {
@@ -68,7 +68,8 @@ AgreementScreen BuildAgreement(World& _world) {
     GameObject& root = kit::MakeCanvas(_world, "Agreement", 20).gameObject();
     UIImage* back = overlay::MakeStretched(_world, root, "Background").gameObject().AddComponent<UIImage>();
     back->color = Color::Hex(0x0b1a33);
-    GameObject& panel = kit::MakeUiObject(_world, root, "Panel", {0.5f, 0.5f}, {}, AgreementPanel).gameObject();
+    // A little low, clear of the skip button in the corner.
+    GameObject& panel = kit::MakeUiObject(_world, root, "Panel", {0.5f, 0.5f}, {0.0f, -40.0f}, AgreementPanel).gameObject();
     overlay::MakeFramedPanel(_world, panel, AgreementPanel, 8.0f, 48.0f);
     overlay::MakeTermLabel(_world, panel, "Boot/AgreementTitle", 78.0f, {0.0f, 350.0f}, {1300.0f, 120.0f}, overlay::Cream).bold = true;
     overlay::MakeTermLabel(_world, panel, "Boot/AgreementBody", 46.0f, {0.0f, 130.0f}, {1300.0f, 300.0f},
@@ -83,16 +84,16 @@ AgreementScreen BuildAgreement(World& _world) {
                     {"Boot/AgreementTerms", Anchor::textBox_tou_a},
                     {"Boot/AgreementAnalytics", Anchor::textBox_analytics_a},
                     {"Boot/AgreementAdverts", Anchor::textBox_ads_a}};
-    float x = -540.0f;
+    float x = -525.0f;
     for (const auto& section : sections) {
         Button& link = overlay::MakeButton(_world, panel, std::string(section.term) + " Link", section.term, {x, -110.0f},
-                                           {330.0f, 100.0f}, overlay::CancelFill);
+                                           {335.0f, 84.0f}, overlay::CancelFill);
         const Anchor anchor = section.anchor;
         link.onClick.Add([links, anchor] {
             game::BBaseUI::PlayButtonForwardSound();
             if (links) links->AgreementClicked(anchor);
         });
-        x += 360.0f;
+        x += 350.0f;
     }
     Button& accept = overlay::MakeButton(_world, panel, "Accept Button", "Boot/AgreementAccept", {0.0f, -320.0f},
                                          {460.0f, 130.0f}, overlay::ConfirmFill);

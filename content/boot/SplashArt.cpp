@@ -39,8 +39,10 @@ GameObject& BuildZOSplash(World& _world) {
     Shapes(_world, *root, "Sky", {}, 0).AddRect({-2600, -1000, 5200, 2000}, Fill::Vertical(Color::Hex(0x050b18), Color::Hex(0x1a2f5a)));
     ShapeRenderer& stars = Shapes(_world, *root, "Stars", {}, 1);
     for (int i = 0; i < 40; ++i) {
-        const float x = static_cast<float>((i * 733) % 2400 - 1200);
-        const float y = static_cast<float>((i * 389) % 1000 - 420);
+        // Scattered by a small integer hash, the same sky every time.
+        const unsigned hash = static_cast<unsigned>(i) * 2654435761u;
+        const float x = static_cast<float>(hash % 2400u) - 1200.0f;
+        const float y = static_cast<float>((hash >> 12) % 1000u) - 420.0f;
         stars.AddCircle({x, y}, 3.0f + static_cast<float>(i % 3), Color::Hex(0xdfe9f5, 0.5f + 0.1f * static_cast<float>(i % 4)));
     }
     ShapeRenderer& planet = Shapes(_world, *root, "Planet", {0, 120}, 2);

@@ -27,7 +27,7 @@ void Heroine(World& _world, float _x, Color _coat, Color _hair, float _arrives) 
     figure.AddRoundedRect({-40, 0, 80, 150}, 30, Fill::Vertical(_coat, _coat.WithAlpha(0.85f)))
         .AddCircle({0, 190}, 42, Color::Hex(0xf3d2b3))
         .AddEllipse({0, 215}, {48, 24}, _hair);
-    TweenLocalMoveY(figure.transform(), -170.0f, 1.2f).SetDelay(_arrives).SetEase(Ease::OutBack);
+    TweenLocalMoveY(figure.transform(), -105.0f, 1.2f).SetDelay(_arrives).SetEase(Ease::OutBack);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void BuildStoryMovie(World& _world) {
     island.AddPolygon({{-520, 0}, {520, 0}, {380, -200}, {0, -320}, {-400, -190}}, Color::Hex(0x34404f))
         .AddEllipse({0, 0}, {520, 70}, Color::Hex(0xe3c98f))
         .AddEllipse({-40, 30}, {380, 60}, Color::Hex(0x4f9d69));
-    TweenLocalMoveY(island.transform(), -190.0f, 2.5f).SetDelay(0.8f).SetEase(Ease::OutCubic);
+    TweenLocalMoveY(island.transform(), -130.0f, 2.5f).SetDelay(0.8f).SetEase(Ease::OutCubic);
     for (int row = 0; row < 3; ++row) {
         ShapeRenderer& wave = Shapes(_world, "Wave", {0, -200.0f - 130.0f * static_cast<float>(row)}, 5);
         wave.AddEllipse({}, {2600, 10}, Color::Hex(0xbfe8e8, 0.5f - 0.12f * static_cast<float>(row)));
