@@ -110,6 +110,7 @@ struct MovieDecoder::State {
     PacketPtr packet{av_packet_alloc()};
     // The next decoded picture, not shown yet, and its time.
     FramePtr pending{av_frame_alloc()};
+    FramePtr rgba{av_frame_alloc()};
     bool hasPending = false;
     double pendingTime = 0.0;
     double lastTime = -1.0;
@@ -193,11 +194,24 @@ void MovieDecoder::State::Show() {
         Fail("cannot convert the picture format");
         return;
     }
-    std::vector<std::uint8_t>& pixels = picture->EditPixels();
-    std::uint8_t* planes[4] = {pixels.data(), nullptr, nullptr, nullptr};
-    int strides[4] = {width * 4, 0, 0, 0};
-    sws_scale(scaler.get(), pending->data, pending->linesize, 0, height, planes, strides);
+    // Converted into a padded frame of the library's own (its vector code may write past a row's
+    // end), then copied row by row into the picture.
+    if (!rgba->data[0]) {
+        rgba->format = AV_PIX_FMT_RGBA;
+        rgba->width = width;
+        rgba->height = height;
+        if (av_frame_get_buffer(rgba.get(), 0) < 0) {
+            Fail("out of memory for a picture");
+            return;
+        }
+    }
+    sws_scale(scaler.get(), pending->data, pending->linesize, 0, height, rgba->data, rgba->linesize);
     av_frame_unref(pending.get());
+    std::vector<std::uint8_t>& pixels = picture->EditPixels();
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(rgba->data[0] + static_cast<std::ptrdiff_t>(y) * rgba->linesize[0], row,
+                    pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
     hasPending = false;
     shownUntil = pendingTime + 1.0 / frameRate;
     ++shown;

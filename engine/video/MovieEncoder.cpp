@@ -1,5 +1,6 @@
 #include "engine/video/MovieEncoder.h"
 
+#include <algorithm>
 #include <vector>
 
 extern "C" {
@@ -32,6 +33,7 @@ struct MovieEncoder::State {
     AVStream* soundStream = nullptr;
     ScalePtr scaler;
     FramePtr pictureFrame{av_frame_alloc()};
+    FramePtr rgbaFrame{av_frame_alloc()};
     FramePtr soundFrame{av_frame_alloc()};
     PacketPtr packet{av_packet_alloc()};
     std::int64_t picturesWritten = 0;
@@ -173,7 +175,11 @@ std::unique_ptr<MovieEncoder> MovieEncoder::Create(const std::filesystem::path& 
     frame.format = AV_PIX_FMT_YUV420P;
     frame.width = _settings.width;
     frame.height = _settings.height;
-    if (!state->scaler || av_frame_get_buffer(&frame, 0) < 0) {
+    AVFrame& rgba = *state->rgbaFrame;
+    rgba.format = AV_PIX_FMT_RGBA;
+    rgba.width = _settings.width;
+    rgba.height = _settings.height;
+    if (!state->scaler || av_frame_get_buffer(&frame, 0) < 0 || av_frame_get_buffer(&rgba, 0) < 0) {
         _error = "cannot convert pictures for the encoder";
         return nullptr;
     }
@@ -198,9 +204,12 @@ bool MovieEncoder::AddPicture(std::span<const std::uint8_t> _rgba, std::string& 
         _error = "out of memory for a picture";
         return false;
     }
-    const std::uint8_t* planes[1] = {_rgba.data()};
-    const int strides[1] = {settings.width * 4};
-    sws_scale(state->scaler.get(), planes, strides, 0, settings.height, frame.data, frame.linesize);
+    // Copied into a padded frame first: the converter's vector code may read past a row's end.
+    AVFrame& rgba = *state->rgbaFrame;
+    const std::size_t row = static_cast<std::size_t>(settings.width) * 4;
+    for (int y = 0; y < settings.height; ++y)
+        std::copy_n(_rgba.data() + row * static_cast<std::size_t>(y), row, rgba.data[0] + static_cast<std::ptrdiff_t>(y) * rgba.linesize[0]);
+    sws_scale(state->scaler.get(), rgba.data, rgba.linesize, 0, settings.height, frame.data, frame.linesize);
     frame.pts = state->picturesWritten++;
     return state->Send(state->picture.get(), state->pictureStream, &frame, _error);
 }
