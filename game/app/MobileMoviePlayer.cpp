@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "game/util/BAudioManager.h"
 
 namespace game {
 
@@ -69,6 +70,8 @@ engine::Routine MobileMoviePlayer::Show(engine::Ref<MobileMoviePlayer> _self) {
     }
     if (!_self->skipped && _self->playback.Open(engine::Paths::FindContentFile(_self->movieFileName))) {
         _self->ShowScreen(true);
+        // The movie's sound track is music: the music switch mutes it.
+        if (engine::AudioSource* sound = _self->sound.Get()) sound->mute = BAudioManager::MusicMuted;
         _self->playback.Start(_self->sound.Get());
         const auto over = [_self] { return !_self || _self->skipped || _self->playback.Ended(); };
         co_await engine::WaitUntil(over);
