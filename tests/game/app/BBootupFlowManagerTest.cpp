@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/WebBrowser.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/app/BQVMoviePlayerCallback.h"
@@ -68,6 +69,13 @@ protected:
     }
 
     std::vector<State> seen;
+    engine::RecordingWebBrowser* browser = [] {
+        auto recording = std::make_unique<engine::RecordingWebBrowser>();
+        engine::RecordingWebBrowser* kept = recording.get();
+        engine::WebBrowser::Install(std::move(recording));
+        return kept;
+    }();
+    ~BBootupFlowManagerTest() override { engine::WebBrowser::Install(nullptr); }
 };
 
 TEST_F(BBootupFlowManagerTest, AFirstStartWritesANewGamesSaveThenShowsMovieSplashesAndAgreement) {
@@ -83,6 +91,13 @@ TEST_F(BBootupFlowManagerTest, AFirstStartWritesANewGamesSaveThenShowsMovieSplas
     const game::QVPopupAgreementManager* agreement = game::QVPopupAgreementManager::Instance();
     ASSERT_TRUE(agreement && agreement->acceptButton);
     Step(1.0);  // the screen fades in
+    // A section's link opens the agreement page there (the packaged one: the test runs offline).
+    const engine::GameObject* link = world->Find("Boot/AgreementTerms Link");
+    ASSERT_TRUE(link);
+    Tap(*link->GetComponent<engine::Button>());
+    ASSERT_EQ(browser->Opened().size(), 1u);
+    EXPECT_NE(browser->Opened()[0].find("english.html#textBox_tou_a"), std::string::npos) << browser->Opened()[0];
+    EXPECT_FALSE(game::BBootupFlowManager::hasSeenAgreement) << "reading is not accepting";
     Tap(*agreement->acceptButton);
     EXPECT_TRUE(game::BBootupFlowManager::hasSeenAgreement);
     EXPECT_TRUE(Stored().hasSeenAgreement);
