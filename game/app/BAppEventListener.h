@@ -9,6 +9,9 @@ namespace game {
 // progress there, so the player comes back to the pause screen instead of a lost battle.
 class BAppEventListener : public engine::Component {
 public:
+    // Works on creation or before the first frame: nothing to do every frame.
+    bool UpdatesEveryFrame() const override { return false; }
+
     // Whether going to the background now opens the pause overlay: there is one, no advert is
     // playing, a heroine is unlocked, the island's opening is over and the run has not ended.
     static bool ShouldPauseInBackground();
@@ -16,7 +19,6 @@ public:
     void OnApplicationPause(bool _paused);
 
 protected:
-    bool UpdatesEveryFrame() const override { return false; }
     void Awake() override;
     void OnDestroy() override;
 

@@ -9,10 +9,12 @@ namespace game {
 // first frame.
 class BPersistentGameObject : public engine::Component {
 public:
+    // Works on creation or before the first frame: nothing to do every frame.
+    bool UpdatesEveryFrame() const override { return false; }
+
     bool isPrimary = false;
 
 protected:
-    bool UpdatesEveryFrame() const override { return false; }
     void Awake() override;
     void Start() override;
 };

@@ -11,10 +11,12 @@ namespace game {
 // started first each carry one, so the object exists whichever scene a session starts in.
 class BPersistentGameObjectMaker : public engine::Component {
 public:
+    // Works on creation or before the first frame: nothing to do every frame.
+    bool UpdatesEveryFrame() const override { return false; }
+
     std::string NameToCheck;
 
 protected:
-    bool UpdatesEveryFrame() const override { return false; }
     void Awake() override;
 };
 

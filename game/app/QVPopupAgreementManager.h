@@ -19,6 +19,9 @@ namespace game {
 // online page.
 class QVPopupAgreementManager : public engine::Component {
 public:
+    // Works on creation or before the first frame: nothing to do every frame.
+    bool UpdatesEveryFrame() const override { return false; }
+
     enum class Anchor { textBox_priv_a = 0, textBox_tou_a = 1, textBox_analytics_a = 2, textBox_ads_a = 3 };
 
     static constexpr std::string_view AgreementTerm = "#AgreementURL";
@@ -41,7 +44,6 @@ public:
     static std::string AgreementAddress(Anchor _anchor);
 
 protected:
-    bool UpdatesEveryFrame() const override { return false; }
     void Awake() override;
     void OnDestroy() override;
 
