@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Image.h"
-#include "engine/video/MovieEncoder.h"
 #include "engine/video/MoviePlayback.h"
+#include "tests/support/TestMovie.h"
 
 namespace {
 
@@ -22,8 +21,7 @@ constexpr int Height = 36;
 constexpr int Fps = 10;
 constexpr int Pictures = 20;
 
-// Picture n is a flat grey of brightness 10 × n, so a decoded picture tells which one it is.
-int Brightness(int _picture) { return 10 * _picture + 20; }
+using testing_support::TestMovieBrightness;
 
 class MovieDecoderTest : public ::testing::Test {
 protected:
@@ -33,21 +31,7 @@ protected:
                   std::to_string(getpid()));
         fs::create_directories(folder);
         movie = folder / "short.webm";
-        std::string error;
-        engine::MovieEncoder::Settings settings;
-        settings.width = Width;
-        settings.height = Height;
-        settings.framesPerSecond = Fps;
-        auto encoder = engine::MovieEncoder::Create(movie, settings, error);
-        ASSERT_TRUE(encoder) << error;
-        std::vector<float> tone(static_cast<std::size_t>(settings.sampleRate) * Pictures / Fps * 2);
-        for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = 0.3f * std::sin(static_cast<float>(i / 2) * 0.05f);
-        ASSERT_TRUE(encoder->AddSound(tone, error)) << error;
-        for (int n = 0; n < Pictures; ++n) {
-            std::vector<std::uint8_t> rgba(Width * Height * 4, static_cast<std::uint8_t>(Brightness(n)));
-            ASSERT_TRUE(encoder->AddPicture(rgba, error)) << error;
-        }
-        ASSERT_TRUE(encoder->Finish(error)) << error;
+        testing_support::WriteTestMovie(movie, Width, Height, Fps, Pictures, true);
     }
     void TearDown() override { fs::remove_all(folder); }
 
@@ -75,7 +59,7 @@ TEST_F(MovieDecoderTest, DecodesEachPictureAtItsOwnTimeAndTheWholeSound) {
         SCOPED_TRACE(n);
         decoder->DecodeUntil((n + 0.5) / Fps, Pictures);
         EXPECT_EQ(decoder->PicturesShown(), n + 1);
-        EXPECT_NEAR(Middle(*decoder), Brightness(n), 6);
+        EXPECT_NEAR(Middle(*decoder), TestMovieBrightness(n), 6);
     }
     EXPECT_FALSE(decoder->Finished());
     decoder->DecodeUntil(100.0, Pictures);

@@ -7,13 +7,18 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Image.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
-#include "engine/video/MovieEncoder.h"
+#include "game/app/MovieTexturePlayer.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/TestMovie.h"
 
 namespace {
 
@@ -42,17 +47,7 @@ protected:
                   std::to_string(getpid()));
         fs::create_directories(folder);
         movie = folder / "four-by-three.webm";
-        engine::MovieEncoder::Settings settings;
-        settings.width = 48;
-        settings.height = 36;
-        settings.framesPerSecond = Fps;
-        settings.channels = 0;
-        std::string error;
-        auto encoder = engine::MovieEncoder::Create(movie, settings, error);
-        ASSERT_TRUE(encoder) << error;
-        for (int n = 0; n < Pictures; ++n)
-            ASSERT_TRUE(encoder->AddPicture(std::vector<std::uint8_t>(48 * 36 * 4, static_cast<std::uint8_t>(n * 15)), error));
-        ASSERT_TRUE(encoder->Finish(error)) << error;
+        testing_support::WriteTestMovie(movie, 48, 36, Fps, Pictures, false);
     }
     void TearDown() override { fs::remove_all(folder); }
 
@@ -118,6 +113,29 @@ TEST_F(MobileMoviePlayerTest, AMissingOrDamagedMovieEndsAtOnceAndAMissingNameWai
     EXPECT_EQ(missing.endings, 1);
     EXPECT_EQ(unnamed.endings, 0) << "without a name the scene waits for its own way on";
     EXPECT_FALSE(cut.IsShowing());
+}
+
+// The movie on a sprite of the scene rather than over the whole screen.
+TEST_F(MobileMoviePlayerTest, ATexturePlayerShowsTheMovieOnItsSpriteAndKeepsTheLastPicture) {
+    engine::GameObject* object = world->CreateObject("Screen In The World");
+    object->SetActive(false);
+    auto* sprite = object->AddComponent<engine::SpriteRenderer>();
+    auto* sound = object->AddComponent<engine::AudioSource>();
+    sound->clip = engine::AudioClip::FromFloats("hum", std::vector<float>(4800, 0.1f), 48000, 1);
+    sound->loop = true;
+    auto* player = object->AddComponent<game::MovieTexturePlayer>();
+    player->movieFileName = movie.string();
+    object->SetActive(true);
+    sound->Play();
+    StepFrame();
+    EXPECT_FALSE(sound->IsPlaying()) << "its sound waits for the movie";
+    EXPECT_FALSE(player->IsPlaying());
+    ASSERT_TRUE(player->Play());
+    EXPECT_EQ(sprite->image, player->Playback().Picture());
+    Step(static_cast<double>(Pictures) / Fps + 0.2);
+    EXPECT_FALSE(player->IsPlaying());
+    ASSERT_TRUE(sprite->image);
+    EXPECT_NEAR(sprite->image->Pixels()[0], testing_support::TestMovieBrightness(Pictures - 1), 6);
 }
 
 }  // namespace
