@@ -4,6 +4,7 @@
 #include <vector>
 
 extern "C" {
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 }
 
@@ -97,6 +98,8 @@ bool MovieEncoder::State::SendSoundFrames(bool _flushAll, std::string& _error) {
 
 std::unique_ptr<MovieEncoder> MovieEncoder::Create(const std::filesystem::path& _file, const Settings& _settings,
                                                    std::string& _error) {
+    // Only the libraries' errors are printed; their banners and notes are not.
+    av_log_set_level(AV_LOG_ERROR);
     if (_settings.width <= 0 || _settings.height <= 0 || _settings.width % 2 || _settings.height % 2 ||
         _settings.framesPerSecond <= 0 || _settings.channels < 0 || _settings.channels > 2) {
         _error = "a movie needs an even picture size, a frame rate and at most two sound channels";
