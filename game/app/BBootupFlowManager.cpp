@@ -71,6 +71,8 @@ engine::Routine BBootupFlowManager::ShowULKSplash(engine::Ref<BBootupFlowManager
     if (!_self) co_return;
     _self->ShowSkipButton(false);
     if (hasSeenAgreement) {
+        // On the way out: a late skip must not start the change again.
+        _self->skipping = true;
         GoToTitle();
         co_return;
     }
