@@ -13,6 +13,8 @@ packages=(
   libcurl4-openssl-dev                                  # downloads
   libavformat-dev libavcodec-dev libavutil-dev          # movies: reading and writing them
   libswscale-dev libswresample-dev                      # movies: picture and sound conversion
+  libnotify-dev                                         # desktop notifications
+  libcpp-httplib-dev                                    # the download tests' local HTTP server
   nlohmann-json3-dev libfmt-dev libtweeny-dev           # data files, formatting, easing curves
   libgtest-dev libgmock-dev libbenchmark-dev            # tests and benchmarks
   clang libclang-rt-14-dev                              # the clang preset, the fuzz targets (libFuzzer)
