@@ -196,3 +196,27 @@ TEST_F(WorkbenchSceneTest, PromotingAtLevelTenRaisesTheCapAndStartsGoldAndUpgrad
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorkbenchSceneTest, TheBackKeyClosesAnOpenDialogFirstAndThenLeavesForTheTitle) {
+    ReturningPlayer(200, 1);
+    ASSERT_TRUE(OpenWorkbench());
+    ASSERT_TRUE(OpenTab(Workbench().alienTab.Get()));
+    Tap(*RowOf(StatType::Stamina)->addButton);
+    ASSERT_TRUE(StepUntil([] { return Dialog() && Dialog()->AcceptsConfirm(); }, 3.0));
+    const auto back = [this] {
+        engine::Input::PushKey(engine::Key::Escape, true);
+        StepFrame();
+        engine::Input::PushKey(engine::Key::Escape, false);
+        StepFrame();
+    };
+    back();
+    EXPECT_TRUE(StepUntil([] { return Dialog() == nullptr; }, 2.0));
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Upgrade");
+    EXPECT_EQ(PlayerManager::GoldCount(), 200u);
+    back();
+    EXPECT_TRUE(StepUntil([] { return engine::SceneManager::ActiveSceneName() == "Title"; }, 5.0));
+}
+
+}  // namespace
