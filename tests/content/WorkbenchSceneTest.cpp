@@ -141,6 +141,26 @@ TEST_F(WorkbenchSceneTest, TheSecondHeroineForExactly1000GoldJoinsBecomesActiveA
     EXPECT_FLOAT_EQ(tab.purchaseGroup->alpha, 0.0f);
 }
 
+TEST_F(WorkbenchSceneTest, AnAbilityIsBoughtOnceAndAfterwardsItsDialogOnlyDescribesIt) {
+    ReturningPlayer(700, 3);
+    ASSERT_TRUE(OpenWorkbench());
+    ASSERT_TRUE(OpenTab(Workbench().alienTab.Get()));
+    game::BAbilityUpgrade* counter = nullptr;
+    for (game::BAbilityUpgrade* ability : All<game::BAbilityUpgrade>())
+        if (ability->ability == game::AbiltyType::Counter) counter = ability;
+    ASSERT_NE(counter, nullptr);
+    Tap(*counter);
+    EXPECT_EQ(Shown(Dialog()->buttonTexts.front().Get()), "300");
+    ASSERT_TRUE(ConfirmDialog());
+    EXPECT_EQ(PlayerManager::GoldCount(), 400u);
+    EXPECT_TRUE(PlayerManager::Instance().GetAcquiredStatForGirl(Alien::Cinderjack).X3Unlocked());
+    ASSERT_TRUE(Settle());
+    Tap(*counter);
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_FALSE(Dialog()->confirm->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(PlayerManager::GoldCount(), 400u);
+}
+
 TEST_F(WorkbenchSceneTest, TheCarouselWrapsRoundAndLeavingTheTabShowsNoHeroine) {
     ReturningPlayer(0, 1);
     ASSERT_TRUE(OpenWorkbench());
