@@ -29,6 +29,7 @@
 #include "game/world/BWorldMapDragger.h"
 #include "game/world/BWorldMapGenerator.h"
 #include "game/world/EnvironmentManager.h"
+#include "game/workbench/BCharacterSelect.h"
 
 namespace game {
 
@@ -80,6 +81,7 @@ void ResetScreensAndMods() {
     BSlowDrainMod::DrainModifier = 1.0f;
     BIdleEarnMod::WaitForBringIn = false;
     BSponsorshipManager::ResetStatics();
+    BCharacterSelect::ResetStatics();
 }
 
 }  // namespace
