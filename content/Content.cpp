@@ -13,6 +13,7 @@
 #include "content/scenes/PlaceholderScenes.h"
 #include "content/scenes/UpgradeScene.h"
 #include "content/ui/UiContent.h"
+#include "content/workbench/WorkbenchContent.h"
 #include "content/world/WorldContent.h"
 
 namespace content {
@@ -31,6 +32,7 @@ void RegisterAll() {
     RegisterCharacters();
     RegisterPlaceholderScenes();
     RegisterGameplayScene();
+    RegisterWorkbenchContent();
     RegisterUpgradeScene();
 }
 

@@ -1,0 +1,141 @@
+#include "game/workbench/BModUpgradeOverlay.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
+#include "game/core/PlayerManager.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/ui/LocalizedText.h"
+#include "game/util/BAudioManager.h"
+
+namespace game {
+
+namespace {
+
+void Paint(const std::vector<engine::Ref<engine::UIText>>& _labels, int _figure, bool _short) {
+    for (const engine::Ref<engine::UIText>& label : _labels) {
+        engine::UIText* text = label.Get();
+        if (!text) continue;
+        text->color = _short ? BModUpgradeOverlay::ShortColor : engine::Color::White();
+        text->text = std::to_string(_figure);
+    }
+}
+
+}  // namespace
+
+void BModUpgradeOverlay::InitUpgradeOverlay(ModType _mod, engine::TermParameters _texts, std::function<void()> _onConfirm) {
+    BModUpgradeOverlay* dialog = instance.Get();
+    if (!dialog) {
+        engine::Log::Error("no mod upgrade dialog in the scene: mod {} cannot be upgraded here", static_cast<int>(_mod));
+        return;
+    }
+    dialog->Open(_mod, std::move(_texts), std::move(_onConfirm));
+}
+
+void BModUpgradeOverlay::Awake() {
+    instance = this;
+    BBaseOverlay::Awake();
+    if (engine::Button* yes = confirm.Get()) yes->onClick.Add([this] { Confirm(); });
+    if (engine::Button* no = cancel.Get()) no->onClick.Add([this] { Cancel(); });
+}
+
+void BModUpgradeOverlay::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+bool BModUpgradeOverlay::IsOpen() const { return gameObject().ActiveSelf() && !answered; }
+
+const char* BModUpgradeOverlay::RefusalTerm(ModRefusal _refusal) {
+    switch (_refusal) {
+        case ModRefusal::LockedByLevel: return "ModUpgrade/NeedLevel";
+        case ModRefusal::NotEnoughChips: return "ModUpgrade/NeedChips";
+        case ModRefusal::TooPoor: return "ModUpgrade/NeedGold";
+        case ModRefusal::MaxLevel: return "ModUpgrade/Maxed";
+        case ModRefusal::NotOwned: return "ModUpgrade/NotOwned";
+        case ModRefusal::None:
+        case ModRefusal::AlreadyOwned:
+        case ModRefusal::SlotUnavailable: break;
+    }
+    return "";
+}
+
+void BModUpgradeOverlay::Open(ModType _mod, engine::TermParameters _texts, std::function<void()> _onConfirm) {
+    quote = ModUpgrades::Quote(_mod);
+    refusal = ModUpgrades::CheckUpgrade(quote);
+    onConfirm = std::move(_onConfirm);
+    answered = false;
+    gameObject().SetActive(true);
+    animateInScale();
+
+    if (engine::UIImage* image = chipRequirementImage.Get())
+        image->sprite = quote.chip == ChipType::Defense ? defenseChipSprite
+                        : quote.chip == ChipType::Utility ? utilityChipSprite
+                                                          : powerChipSprite;
+    _texts["CHIPS"] = std::to_string(quote.ChipsHeld());
+    _texts["GEARS"] = std::to_string(quote.gold);
+    _texts["REQ_LEVEL"] = std::to_string(quote.requiredLevel);
+    if (LocalizedText* header = headerText.Get()) header->SetTerm("ModUpgrade/Header", _texts);
+    if (LocalizedText* body = bodyText.Get()) body->SetTerm("ModUpgrade/Body", _texts);
+    if (LocalizedText* holdings = holdingsText.Get()) holdings->SetTerm("ModUpgrade/Holdings", _texts);
+    if (LocalizedText* why = refusalText.Get()) {
+        why->SetTerm(RefusalTerm(refusal), _texts);
+        why->gameObject().SetActive(refusal != ModRefusal::None);
+    }
+    Paint(chipRequirementText, quote.chipCost, quote.ChipsHeld() < quote.chipCost);
+    Paint(gearRequirementText, quote.gearCost, quote.gold < static_cast<std::uint32_t>(quote.gearCost));
+
+    if (engine::Button* yes = confirm.Get()) {
+        const bool possible = refusal == ModRefusal::None;
+        yes->interactable = possible;
+        const engine::Color tint = possible ? engine::Color::White() : engine::Color::Hex(0x808080);
+        for (engine::Graphic* graphic : yes->gameObject().GetComponentsInChildren<engine::Graphic>(true))
+            graphic->color = tint.WithAlpha(graphic->color.a);
+    }
+}
+
+void BModUpgradeOverlay::Confirm() {
+    if (answered || refusal != ModRefusal::None) return;
+    answered = true;
+    const std::uint32_t gold = PlayerManager::GoldCount();
+    if (ModUpgrades::CheckUpgrade(ModUpgrades::Quote(quote.mod)) != ModRefusal::None || gold < static_cast<std::uint32_t>(quote.gearCost)) {
+        Hide();
+        return;
+    }
+    ModUpgrades::ApplyUpgrade(quote);
+    PlayerManager::DecrementGear(static_cast<std::uint32_t>(quote.gearCost));
+    SaveLoadManager::Save();
+    if (BAudioManager* audio = BAudioManager::Instance()) audio->CreateAndPlayAudio(modUpgradeSound, false, 1.0f);
+    if (onConfirm) onConfirm();
+    Hide();
+}
+
+void BModUpgradeOverlay::Cancel() {
+    if (answered) return;
+    answered = true;
+    PlayButtonBackwardSound();
+    Hide();
+}
+
+void BModUpgradeOverlay::Hide() {
+    onConfirm = nullptr;
+    const engine::Ref<BModUpgradeOverlay> self(this);
+    animateOutScale().OnComplete([self] {
+        // Opened again while closing: it stays.
+        if (BModUpgradeOverlay* dialog = self.Get(); dialog && dialog->answered) dialog->gameObject().SetActive(false);
+    });
+}
+
+void BModUpgradeOverlay::onEscape() {
+    if (IsOpen()) {
+        Cancel();
+        return;
+    }
+    setCanCallEscapeTrue();
+}
+
+}  // namespace game
