@@ -32,7 +32,7 @@ constexpr Vec2 PanelSize{1880.0f, 1060.0f};
 constexpr float HeaderY = 440.0f;
 constexpr float LeftX = -600.0f;
 constexpr float PadX = 260.0f;
-constexpr float PadY = 90.0f;
+constexpr float PadY = 50.0f;
 constexpr Vec2 PadSize{1060.0f, 400.0f};
 constexpr float SlotStep = 300.0f;
 constexpr Vec2 SlotSize{210.0f, 210.0f};
@@ -74,18 +74,19 @@ struct Inventory {
 
 Inventory MakeInventory(World& _world, GameObject& _container, UIImage*& _coin, UIText*& _gold) {
     Inventory inventory;
-    MakePanel(_world, _container, "Inventory Plate", {LeftX, 20.0f}, {560.0f, 760.0f}, Color::Hex(0x0b1a33, 0.8f), 40.0f);
-    MakeTermLabel(_world, _container, "Bench/Owned", 44.0f, {LeftX, 340.0f}, {500.0f, 70.0f}, BodyText);
+    MakePanel(_world, _container, "Inventory Plate", {LeftX, 50.0f}, {600.0f, 640.0f}, Color::Hex(0x0b1a33, 0.8f), 40.0f);
+    MakeTermLabel(_world, _container, "Bench/Owned", 44.0f, {LeftX, 320.0f}, {540.0f, 70.0f}, BodyText);
     _coin = &Picture(_world, _container, "Gear Image", {LeftX - 120.0f, 240.0f}, {100.0f, 100.0f}, rewardart::CoinIcon());
     _gold = &Figure(_world, _container, "0", 72.0f, {LeftX + 60.0f, 240.0f}, {260.0f, 100.0f});
     const ChipType kinds[] = {ChipType::Power, ChipType::Defense, ChipType::Utility, ChipType::Wildcard};
     for (int i = 0; i < 4; ++i) {
-        const float y = 110.0f - 120.0f * static_cast<float>(i);
+        const float y = 120.0f - 115.0f * static_cast<float>(i);
         const std::string name(game::ChipTypeNames[static_cast<std::size_t>(kinds[i])]);
         inventory.images[i] = &Picture(_world, _container, name + " Chip", {LeftX - 170.0f, y}, {100.0f, 100.0f},
                                        rewardart::ChipSprite(kinds[i]));
-        MakeTermLabel(_world, _container, "Chip/" + name, 40.0f, {LeftX + 10.0f, y}, {250.0f, 90.0f}, BodyText);
-        inventory.counts[i] = &Figure(_world, _container, "x0", 52.0f, {LeftX + 190.0f, y}, {130.0f, 90.0f});
+        UIText& caption = MakeTermLabel(_world, _container, "Chip/" + name, 34.0f, {LeftX + 10.0f, y}, {300.0f, 90.0f}, BodyText);
+        caption.wordWrap = false;
+        inventory.counts[i] = &Figure(_world, _container, "x0", 50.0f, {LeftX + 215.0f, y}, {120.0f, 90.0f});
     }
     return inventory;
 }
@@ -100,18 +101,20 @@ game::BWorkbenchUI& BuildChipBench(World& _world) {
     GameObject& container = MakeStretched(_world, root, "Container").gameObject();
     MakeFramedPanel(_world, container, PanelSize, 8.0f, 56.0f);
     MakePanel(_world, container, "Header Band", {0.0f, HeaderY}, {PanelSize.x - 40.0f, 130.0f}, HeaderBand, 44.0f);
-    Picture(_world, container, "Bench Badge", {-780.0f, HeaderY}, {150.0f, 150.0f}, benchart::BenchBadge());
+    Picture(_world, container, "Bench Badge", {-800.0f, HeaderY}, {120.0f, 120.0f}, benchart::BenchBadge());
     MakeTermLabel(_world, container, "Bench/Title", 66.0f, {0.0f, HeaderY}, {1200.0f, 120.0f}, Cream).bold = true;
-    Button& close = MakeButton(_world, container, "Close Button", "Bench/Close", {770.0f, HeaderY}, {260.0f, 100.0f}, CancelFill);
+    Button& close = MakeButton(_world, container, "Close Button", "Bench/Close", {760.0f, HeaderY}, {300.0f, 100.0f}, CancelFill);
+    benchart::SetLabelSize(close, 30.0f);
 
     UIImage* coin = nullptr;
     UIText* gold = nullptr;
     const Inventory inventory = MakeInventory(_world, container, coin, gold);
-    Button& buy = MakeButton(_world, container, "Buy Button", "Bench/Buy", {LeftX, -420.0f}, {480.0f, 130.0f}, ConfirmFill);
-    MakeTermLabel(_world, container, "Bench/BuyPrice", 36.0f, {LeftX, -305.0f}, {520.0f, 60.0f}, BodyText);
+    Button& buy = MakeButton(_world, container, "Buy Button", "Bench/Buy", {LeftX, -425.0f}, {480.0f, 120.0f}, ConfirmFill);
+    benchart::SetLabelSize(buy, 40.0f);
+    MakeTermLabel(_world, container, "Bench/BuyPrice", 34.0f, {LeftX, -320.0f}, {600.0f, 60.0f}, BodyText);
 
     // The scrap pad with its three sockets; each socket shows the chip placed on it.
-    MakeTermLabel(_world, container, "Bench/ScrapHint", 40.0f, {PadX, 340.0f}, {1100.0f, 70.0f}, BodyText);
+    MakeTermLabel(_world, container, "Bench/ScrapHint", 36.0f, {PadX, 305.0f}, {1100.0f, 100.0f}, BodyText);
     GameObject& pad = kit::MakeUiObject(_world, container, "Landing", Centre, {PadX, PadY}, PadSize).gameObject();
     Picture(_world, pad, "Plate", {}, PadSize, benchart::ScrapPad());
     Button* slots[3] = {};
@@ -127,7 +130,8 @@ game::BWorkbenchUI& BuildChipBench(World& _world) {
     MakePanel(_world, container, "Rating Plate", {PadX, -200.0f}, {760.0f, 110.0f}, Color::Hex(0x0b1a33, 0.8f), 50.0f);
     UIText& rating = MakeTermLabel(_world, container, "Bench/PickChips", 52.0f, {PadX, -200.0f}, {720.0f, 100.0f}, Cream);
     rating.bold = true;
-    Button& scrap = MakeButton(_world, container, "Scrap Button", "Bench/Scrap", {PadX, -400.0f}, {460.0f, 130.0f}, ConfirmFill);
+    Button& scrap = MakeButton(_world, container, "Scrap Button", "Bench/Scrap", {PadX, -400.0f}, {480.0f, 130.0f}, ConfirmFill);
+    benchart::SetLabelSize(scrap, 40.0f);
 
     // Tapping beside the ring closes it; the ring lists the four kinds.
     Button& dismiss = *MakeStretched(_world, container, "Dismiss Ring").gameObject().AddComponent<Button>();

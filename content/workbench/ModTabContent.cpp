@@ -88,14 +88,17 @@ GameObject* BuildRow(World& _world) {
     }
     UIImage& centre = Picture(_world, row, "Centre", {circleX, 0.0f}, {176.0f, 176.0f}, nullptr);
     UIImage& icon = Picture(_world, row, "Icon", {circleX, 0.0f}, {140.0f, 140.0f}, nullptr);
-    UIText& level = kit::MakeLabel(_world, row, "", 44.0f, Centre, {circleX + 95.0f, 70.0f}, {110.0f, 60.0f}, Cream);
+    UIText& level = kit::MakeLabel(_world, row, "", 44.0f, Centre, {circleX + 118.0f, 80.0f}, {90.0f, 60.0f}, Cream);
     level.bold = true;
-    const float textX = circleX + 500.0f;
-    UIText& header = Label(_world, row, "", 52.0f, {textX, 55.0f}, {700.0f, 70.0f}, Cream, HorizontalAlign::Start);
+    constexpr float TextX = -160.0f;
+    UIText& header = Label(_world, row, "", 48.0f, {TextX, 58.0f}, {600.0f, 70.0f}, Cream, HorizontalAlign::Start);
     header.bold = true;
-    UIText& body = Label(_world, row, "", 34.0f, {textX, -40.0f}, {700.0f, 110.0f}, BodyText, HorizontalAlign::Start);
-    Button& purchase = MakeButton(_world, row, "Purchase Button", "Mods/Buy", {330.0f, 0.0f}, {300.0f, 120.0f}, ConfirmFill);
-    Button& equip = MakeButton(_world, row, "Equip Button", "Mods/Equip", {630.0f, 0.0f}, {260.0f, 120.0f}, CancelFill);
+    UIText& body = Label(_world, row, "", 30.0f, {TextX, -42.0f}, {600.0f, 120.0f}, BodyText, HorizontalAlign::Start);
+    Button& purchase = MakeButton(_world, row, "Purchase Button", "Mods/Buy", {305.0f, 0.0f}, {300.0f, 110.0f}, ConfirmFill);
+    Button& equip = MakeButton(_world, row, "Equip Button", "Mods/Equip", {625.0f, 0.0f}, {290.0f, 110.0f}, CancelFill);
+    // Room for the longer words of the other languages.
+    benchart::SetLabelSize(purchase, 34.0f);
+    benchart::SetLabelSize(equip, 34.0f);
 
     AddWired<game::BSingleModUpgrade>(row, [&](game::BSingleModUpgrade& _row) {
         _row.data = benchart::ModRowArt();
@@ -123,7 +126,7 @@ struct Slots {
 
 Slots MakeSlotBar(World& _world, GameObject& _content, float _width) {
     Slots slots;
-    GameObject& bar = kit::MakeUiObject(_world, _content, "Equipped Mods", {0.5f, 1.0f}, {0.0f, -SlotBarHeight * 0.5f},
+    GameObject& bar = kit::MakeUiObject(_world, _content, "Equipped Mods", {0.5f, 1.0f}, {},
                                         {_width, SlotBarHeight})
                           .gameObject();
     MakePanel(_world, bar, "Plate", {}, {_width, SlotBarHeight - 20.0f}, Color::Hex(0x0b1a33, 0.8f), 40.0f);
@@ -162,6 +165,8 @@ Chooser MakeChooser(World& _world, GameObject& _content) {
     MakeTermLabel(_world, panel, "Mods/ChooseSlot", 54.0f, {0.0f, 110.0f}, {820.0f, 100.0f}, Cream).bold = true;
     chooser.first = &MakeButton(_world, panel, "Slot 1 Button", "Mods/Slot1", {-210.0f, -70.0f}, {360.0f, 130.0f}, ConfirmFill);
     chooser.second = &MakeButton(_world, panel, "Slot 2 Button", "Mods/Slot2", {210.0f, -70.0f}, {360.0f, 130.0f}, ConfirmFill);
+    benchart::SetLabelSize(*chooser.first, 40.0f);
+    benchart::SetLabelSize(*chooser.second, 40.0f);
     root.SetActive(false);
     chooser.root = &root;
     chooser.dim = dim;
@@ -177,7 +182,7 @@ game::BModTab& BuildModTab(World& _world, GameObject& _content, float _width, fl
     const Slots slots = MakeSlotBar(_world, _content, _width);
     // The rows scroll under the slot bar.
     const float listHeight = _height - SlotBarHeight;
-    RectTransform& view = kit::MakeUiObject(_world, _content, "Mod List", {0.5f, 1.0f}, {0.0f, -SlotBarHeight - listHeight * 0.5f},
+    RectTransform& view = kit::MakeUiObject(_world, _content, "Mod List", {0.5f, 1.0f}, {0.0f, -SlotBarHeight},
                                             {_width, listHeight});
     view.gameObject().AddComponent<game::BNonDrawingGraphic>();
     view.gameObject().AddComponent<RectMask2D>();
@@ -231,6 +236,8 @@ game::BModUpgradeOverlay& BuildModUpgradeOverlay(World& _world) {
     refusal.bold = true;
     Button& cancel = MakeButton(_world, container, "Cancel Button", "ModUpgrade/Cancel", {-250.0f, -320.0f}, {400.0f, 130.0f}, CancelFill);
     Button& confirm = MakeButton(_world, container, "Confirm Button", "ModUpgrade/Confirm", {250.0f, -320.0f}, {400.0f, 130.0f}, ConfirmFill);
+    benchart::SetLabelSize(cancel, 44.0f);
+    benchart::SetLabelSize(confirm, 44.0f);
 
     game::BModUpgradeOverlay& dialog = AddWired<game::BModUpgradeOverlay>(root, [&](game::BModUpgradeOverlay& _dialog) {
         _dialog.bg = dim;

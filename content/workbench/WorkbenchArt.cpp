@@ -4,7 +4,10 @@
 
 #include "content/ui/ModIcons.h"
 #include "content/ui/PortraitPainter.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIText.h"
 
 namespace content::benchart {
 
@@ -127,6 +130,10 @@ std::shared_ptr<const engine::Image> BenchBadge() {
         return std::shared_ptr<const engine::Image>(p.Finish());
     }();
     return badge;
+}
+
+void SetLabelSize(engine::Button& _button, float _fontSize) {
+    for (engine::UIText* label : _button.gameObject().GetComponentsInChildren<engine::UIText>(true)) label->fontSize = _fontSize;
 }
 
 }  // namespace content::benchart

@@ -5,8 +5,9 @@
 #include "game/workbench/SingleModUpgradeData.h"
 
 namespace engine {
+class Button;
 class Image;
-}
+}  // namespace engine
 
 // The pictures of the mod tab and the chip bench, painted once on first use and shared.
 namespace content::benchart {
@@ -20,5 +21,7 @@ std::shared_ptr<const engine::Image> ScrapPad();
 std::shared_ptr<const engine::Image> EmptySocket();
 // The bench's header plate: a workbench vice over crossed wrenches.
 std::shared_ptr<const engine::Image> BenchBadge();
+// Sets the size of a button's label, so the longest translation of it fits the face.
+void SetLabelSize(engine::Button& _button, float _fontSize);
 
 }  // namespace content::benchart

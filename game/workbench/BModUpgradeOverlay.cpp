@@ -5,13 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "game/core/PlayerManager.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/ui/LocalizedText.h"
 #include "game/util/BAudioManager.h"
+#include "game/workbench/BButtonTint.h"
 
 namespace game {
 
@@ -89,13 +89,7 @@ void BModUpgradeOverlay::Open(ModType _mod, engine::TermParameters _texts, std::
     Paint(chipRequirementText, quote.chipCost, quote.ChipsHeld() < quote.chipCost);
     Paint(gearRequirementText, quote.gearCost, quote.gold < static_cast<std::uint32_t>(quote.gearCost));
 
-    if (engine::Button* yes = confirm.Get()) {
-        const bool possible = refusal == ModRefusal::None;
-        yes->interactable = possible;
-        const engine::Color tint = possible ? engine::Color::White() : engine::Color::Hex(0x808080);
-        for (engine::Graphic* graphic : yes->gameObject().GetComponentsInChildren<engine::Graphic>(true))
-            graphic->color = tint.WithAlpha(graphic->color.a);
-    }
+    if (engine::Button* yes = confirm.Get()) BButtonTint::Set(*yes, refusal == ModRefusal::None, 0.0f);
 }
 
 void BModUpgradeOverlay::Confirm() {

@@ -15,6 +15,7 @@
 #include "game/ui/GraphicTweens.h"
 #include "game/ui/LocalizedText.h"
 #include "game/util/BAudioManager.h"
+#include "game/workbench/BButtonTint.h"
 #include "game/workbench/BModUpgradeOverlay.h"
 #include "game/workbench/ModUpgrades.h"
 
@@ -24,12 +25,6 @@ namespace {
 
 void PlayOnce(const BBaseUI::Clip& _clip) {
     if (BAudioManager* audio = BAudioManager::Instance()) audio->CreateAndPlayAudio(_clip, false, 1.0f);
-}
-
-void TintGraphics(engine::Button& _button, bool _white) {
-    const engine::Color tint = _white ? engine::Color::White() : engine::Color::Hex(0x808080);
-    for (engine::Graphic* graphic : _button.gameObject().GetComponentsInChildren<engine::Graphic>(true))
-        TweenGraphicColor(*graphic, tint.WithAlpha(graphic->color.a), BSingleModUpgrade::ButtonFadeTime);
 }
 
 void ShowIcon(engine::UIImage* _icon, const SingleModUpgradeData::Sprite& _sprite) {
@@ -120,9 +115,8 @@ void BSingleModUpgrade::SetButtonTerm(engine::Button* _button, const std::string
 void BSingleModUpgrade::UpdateFullyUpgraded() {
     engine::Button* purchase = purchaseUpgradeButton.Get();
     if (!purchase || PlayerManager::GetModUpgrade(mod) < PlayerManager::MaxModUpgrade) return;
-    purchase->interactable = false;
     purchase->onClick.Clear();
-    TintGraphics(*purchase, false);
+    BButtonTint::Set(*purchase, false, ButtonFadeTime);
 }
 
 void BSingleModUpgrade::PurchaseOrUpgrade() {
@@ -152,8 +146,7 @@ void BSingleModUpgrade::onUpdateEquipButton() {
     if (!button) return;
     const bool purchased = PlayerManager::IsModUnlocked(mod);
     const bool equipped = PlayerManager::IsModEquipped(mod);
-    button->interactable = purchased;
-    TintGraphics(*button, purchased);
+    BButtonTint::Set(*button, purchased, ButtonFadeTime);
     SetButtonTerm(button, equipped ? unequip : equip);
     button->onClick.Clear();
     if (data)

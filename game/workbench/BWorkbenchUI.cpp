@@ -55,8 +55,10 @@ void SetCount(const engine::Ref<engine::UIText>& _label, ChipType _kind) {
     if (engine::UIText* label = _label.Get()) label->text = "x" + std::to_string(Owned(_kind));
 }
 
+// A new growth replaces one still waiting or running, so a quick open-and-close ends closed.
 void GrowTo(engine::GameObject* _object, float _scale, engine::Ease _ease, float _delay) {
     if (!_object) return;
+    _object->GetWorld().System<engine::TweenSystem>().Kill(_object);
     engine::TweenScale(_object->transform(), _scale, BWorkbenchUI::RingTime).SetEase(_ease).SetDelay(_delay);
 }
 
