@@ -13,7 +13,7 @@
 #include "content/scenes/PlaceholderScenes.h"
 #include "content/scenes/UpgradeScene.h"
 #include "content/ui/UiContent.h"
-#include "content/workbench/WorkbenchContent.h"
+#include "content/workbench/BenchContent.h"
 #include "content/world/WorldContent.h"
 
 namespace content {
@@ -32,7 +32,7 @@ void RegisterAll() {
     RegisterCharacters();
     RegisterPlaceholderScenes();
     RegisterGameplayScene();
-    RegisterWorkbenchContent();
+    RegisterBenchContent();
     RegisterUpgradeScene();
 }
 

@@ -6,7 +6,7 @@
 #include "content/ui/OverlayKit.h"
 #include "content/ui/RewardArt.h"
 #include "content/workbench/BenchSounds.h"
-#include "content/workbench/WorkbenchArt.h"
+#include "content/workbench/BenchArt.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"

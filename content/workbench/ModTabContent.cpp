@@ -7,7 +7,8 @@
 #include "content/ui/OverlayKit.h"
 #include "content/ui/RewardArt.h"
 #include "content/workbench/BenchSounds.h"
-#include "content/workbench/WorkbenchArt.h"
+#include "content/workbench/BenchArt.h"
+#include "content/workbench/WorkbenchContent.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/World.h"
 #include "engine/scene/Templates.h"
@@ -33,7 +34,7 @@ using game::ModType;
 namespace {
 
 constexpr Vec2 Centre{0.5f, 0.5f};
-constexpr Vec2 RowSize{1560.0f, 230.0f};
+constexpr Vec2 RowSize{1060.0f, 240.0f};
 constexpr float SlotBarHeight = 190.0f;
 constexpr int DialogSortingOrder = 45;
 constexpr Vec2 DialogSize{1300.0f, 860.0f};
@@ -75,7 +76,7 @@ GameObject* BuildRow(World& _world) {
     rect->pivot = {0.5f, 1.0f};
     rect->sizeDelta = RowSize;
     UIImage& backing = Picture(_world, row, "Backing", {}, RowSize, nullptr);
-    const float circleX = -RowSize.x * 0.5f + 135.0f;
+    const float circleX = -RowSize.x * 0.5f + 120.0f;
     std::vector<Ref<UIImage>> segments;
     for (int i = 0; i < 5; ++i) {
         UIImage& segment = Picture(_world, row, "Level " + std::to_string(i + 1), {circleX, 0.0f}, {206.0f, 206.0f}, nullptr);
@@ -88,17 +89,17 @@ GameObject* BuildRow(World& _world) {
     }
     UIImage& centre = Picture(_world, row, "Centre", {circleX, 0.0f}, {176.0f, 176.0f}, nullptr);
     UIImage& icon = Picture(_world, row, "Icon", {circleX, 0.0f}, {140.0f, 140.0f}, nullptr);
-    UIText& level = kit::MakeLabel(_world, row, "", 44.0f, Centre, {circleX + 118.0f, 80.0f}, {90.0f, 60.0f}, Cream);
+    UIText& level = kit::MakeLabel(_world, row, "", 38.0f, Centre, {circleX + 92.0f, 92.0f}, {76.0f, 52.0f}, Cream);
     level.bold = true;
-    constexpr float TextX = -160.0f;
-    UIText& header = Label(_world, row, "", 48.0f, {TextX, 58.0f}, {600.0f, 70.0f}, Cream, HorizontalAlign::Start);
+    constexpr float TextX = -45.0f;
+    UIText& header = Label(_world, row, "", 42.0f, {TextX, 62.0f}, {480.0f, 64.0f}, Cream, HorizontalAlign::Start);
     header.bold = true;
-    UIText& body = Label(_world, row, "", 30.0f, {TextX, -42.0f}, {600.0f, 120.0f}, BodyText, HorizontalAlign::Start);
-    Button& purchase = MakeButton(_world, row, "Purchase Button", "Mods/Buy", {305.0f, 0.0f}, {300.0f, 110.0f}, ConfirmFill);
-    Button& equip = MakeButton(_world, row, "Equip Button", "Mods/Equip", {625.0f, 0.0f}, {290.0f, 110.0f}, CancelFill);
-    // Room for the longer words of the other languages.
-    benchart::SetLabelSize(purchase, 34.0f);
-    benchart::SetLabelSize(equip, 34.0f);
+    UIText& body = Label(_world, row, "", 26.0f, {TextX, -36.0f}, {480.0f, 120.0f}, BodyText, HorizontalAlign::Start);
+    // The two buttons stacked at the row's end, with room for the longer words of other languages.
+    Button& purchase = MakeButton(_world, row, "Purchase Button", "Mods/Buy", {360.0f, 52.0f}, {270.0f, 90.0f}, ConfirmFill);
+    Button& equip = MakeButton(_world, row, "Equip Button", "Mods/Equip", {360.0f, -56.0f}, {270.0f, 90.0f}, CancelFill);
+    benchart::SetLabelSize(purchase, 30.0f);
+    benchart::SetLabelSize(equip, 30.0f);
 
     AddWired<game::BSingleModUpgrade>(row, [&](game::BSingleModUpgrade& _row) {
         _row.data = benchart::ModRowArt();
@@ -118,7 +119,6 @@ GameObject* BuildRow(World& _world) {
 }
 
 struct Slots {
-    GameObject* slot1 = nullptr;
     GameObject* slot2 = nullptr;
     UIImage* icon1 = nullptr;
     UIImage* icon2 = nullptr;
@@ -130,17 +130,17 @@ Slots MakeSlotBar(World& _world, GameObject& _content, float _width) {
                                         {_width, SlotBarHeight})
                           .gameObject();
     MakePanel(_world, bar, "Plate", {}, {_width, SlotBarHeight - 20.0f}, Color::Hex(0x0b1a33, 0.8f), 40.0f);
-    Label(_world, bar, "Mods/Equipped", 46.0f, {-_width * 0.5f + 330.0f, 0.0f}, {560.0f, 90.0f}, Cream, HorizontalAlign::Start).bold =
+    Label(_world, bar, "Mods/Equipped", 38.0f, {-_width * 0.5f + 240.0f, 0.0f}, {400.0f, 90.0f}, Cream, HorizontalAlign::Start).bold =
         true;
     for (int i = 0; i < 2; ++i) {
-        const float x = 120.0f + 420.0f * static_cast<float>(i);
-        GameObject& slot = kit::MakeUiObject(_world, bar, "Slot " + std::to_string(i + 1), Centre, {x, 0.0f}, {380.0f, 150.0f}).gameObject();
-        MakePanel(_world, slot, "Socket", {}, {380.0f, 150.0f}, Color::Hex(0x1b2d4c), 30.0f);
-        UIImage& icon = Picture(_world, slot, "Icon", {-110.0f, 0.0f}, {130.0f, 130.0f}, nullptr);
+        const float x = 55.0f + 325.0f * static_cast<float>(i);
+        GameObject& slot = kit::MakeUiObject(_world, bar, "Slot " + std::to_string(i + 1), Centre, {x, 0.0f}, {300.0f, 150.0f}).gameObject();
+        MakePanel(_world, slot, "Socket", {}, {300.0f, 150.0f}, Color::Hex(0x1b2d4c), 30.0f);
+        UIImage& icon = Picture(_world, slot, "Icon", {-85.0f, 0.0f}, {120.0f, 120.0f}, nullptr);
         icon.SetEnabled(false);
-        Label(_world, slot, i == 0 ? "Mods/Slot1" : "Mods/Slot2", 36.0f, {60.0f, 0.0f}, {220.0f, 80.0f}, BodyText,
+        Label(_world, slot, i == 0 ? "Mods/Slot1" : "Mods/Slot2", 28.0f, {60.0f, 0.0f}, {180.0f, 80.0f}, BodyText,
               HorizontalAlign::Center);
-        (i == 0 ? slots.slot1 : slots.slot2) = &slot;
+        if (i == 1) slots.slot2 = &slot;
         (i == 0 ? slots.icon1 : slots.icon2) = &icon;
     }
     return slots;
@@ -160,8 +160,8 @@ Chooser MakeChooser(World& _world, GameObject& _content) {
     UIImage* dim = MakeStretched(_world, root, "Dim").gameObject().AddComponent<UIImage>();
     dim->color = Color::Black().WithAlpha(0.0f);
     dim->raycastTarget = true;
-    GameObject& panel = kit::MakeUiObject(_world, root, "Panel", Centre, {}, {900.0f, 420.0f}).gameObject();
-    MakeFramedPanel(_world, panel, {900.0f, 420.0f}, 8.0f, 48.0f);
+    GameObject& panel = kit::MakeUiObject(_world, root, "Panel", Centre, {}, {860.0f, 420.0f}).gameObject();
+    MakeFramedPanel(_world, panel, {860.0f, 420.0f}, 8.0f, 48.0f);
     MakeTermLabel(_world, panel, "Mods/ChooseSlot", 54.0f, {0.0f, 110.0f}, {820.0f, 100.0f}, Cream).bold = true;
     chooser.first = &MakeButton(_world, panel, "Slot 1 Button", "Mods/Slot1", {-210.0f, -70.0f}, {360.0f, 130.0f}, ConfirmFill);
     chooser.second = &MakeButton(_world, panel, "Slot 2 Button", "Mods/Slot2", {210.0f, -70.0f}, {360.0f, 130.0f}, ConfirmFill);
@@ -195,11 +195,10 @@ game::BModTab& BuildModTab(World& _world, GameObject& _content, float _width, fl
 
     return AddWired<game::BModTab>(_content, [&](game::BModTab& _tab) {
         _tab.rowParent = &rows;
+        _tab.slot2Display = slots.slot2;
         _tab.rowTemplate = std::string(RowTemplatePath);
         _tab.Mods = Descriptors();
         _tab.wireRow = [slots, chooser](game::BSingleModUpgrade& _row) {
-            _row.slot1 = slots.slot1;
-            _row.slot2 = slots.slot2;
             _row.slot1Icon = slots.icon1;
             _row.slot2Icon = slots.icon2;
             _row.equipDialog = chooser.root;
@@ -261,3 +260,11 @@ game::BModUpgradeOverlay& BuildModUpgradeOverlay(World& _world) {
 }
 
 }  // namespace content::modtab
+
+namespace content::workbench {
+
+void BuildModTab(engine::World& _world, engine::GameObject& _content) {
+    modtab::BuildModTab(_world, _content, ContentSize.x, ContentSize.y);
+}
+
+}  // namespace content::workbench

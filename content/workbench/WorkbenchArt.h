@@ -2,26 +2,26 @@
 
 #include <memory>
 
-#include "game/workbench/SingleModUpgradeData.h"
+#include "game/core/GameEnums.h"
 
 namespace engine {
-class Button;
 class Image;
-}  // namespace engine
+}
 
-// The pictures of the mod tab and the chip bench, painted once on first use and shared.
-namespace content::benchart {
+// The workbench's painted pictures: stat and ability icons, the upgrade buttons' three looks,
+// the tab and arrow shapes. Each is painted once and shared.
+namespace content::workbench::art {
 
-// Every sprite of the mod rows: the chip-kind circles (bright when bought, dark when not), the
-// three row backings and each mod's icon as bought, not bought (greyed) and equipped (ringed).
-std::shared_ptr<const game::SingleModUpgradeData> ModRowArt();
-// The bench's scrap pad: a riveted steel plate with three chip sockets.
-std::shared_ptr<const engine::Image> ScrapPad();
-// An empty chip socket with a plus mark.
-std::shared_ptr<const engine::Image> EmptySocket();
-// The bench's header plate: a workbench vice over crossed wrenches.
-std::shared_ptr<const engine::Image> BenchBadge();
-// Sets the size of a button's label, so the longest translation of it fits the face.
-void SetLabelSize(engine::Button& _button, float _fontSize);
+using Sprite = std::shared_ptr<const engine::Image>;
 
-}  // namespace content::benchart
+enum class ButtonLook { Locked, Unlocked, Equipped };
+
+Sprite StatIcon(game::StatType _stat);
+Sprite AbilityIcon(game::AbiltyType _ability, bool _unlocked);
+// The upgrade buttons' backing; the equipped one is larger than the other two.
+Sprite UpgradeButton(ButtonLook _look, bool _pressed);
+Sprite Tab();
+Sprite Arrow(bool _left);
+Sprite Padlock();
+
+}  // namespace content::workbench::art

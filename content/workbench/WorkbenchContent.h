@@ -1,8 +1,47 @@
 #pragma once
 
-namespace content {
+#include <string>
 
-// Registers the sounds and templates of the mod tab and the chip bench.
-void RegisterWorkbenchContent();
+#include "engine/core/Math.h"
 
-}  // namespace content
+namespace engine {
+class Button;
+class GameObject;
+class RectTransform;
+class UIText;
+class World;
+}  // namespace engine
+
+namespace game {
+class BCharacterSelect;
+class BUpgradeConfirm;
+class BUpgradeScreenFlasher;
+}  // namespace game
+
+// The builders of the workbench scene ("Upgrade"). The scene lays out the frame (exits, gold,
+// carousel, tabs) and hands each tab's content object to that tab's builder, which fills it.
+namespace content::workbench {
+
+// The panel every tab's content is drawn in, in the scene's canvas units.
+inline constexpr engine::Vec2 ContentSize{1100.0f, 860.0f};
+inline constexpr engine::Color TabText = engine::Color::Hex(0xfff4d6);
+inline constexpr engine::Color Good = engine::Color::Hex(0x3fbf6e);
+
+// Each fills _content (a stretched object of ContentSize with a canvas group) with its tab.
+void BuildProgressTab(engine::World& _world, engine::GameObject& _content);
+void BuildAlienTab(engine::World& _world, engine::GameObject& _content);
+void BuildModTab(engine::World& _world, engine::GameObject& _content);
+
+// The heroine carousel under _parent, centred at _position; _updateSection is where the widgets
+// that follow the shown heroine live.
+game::BCharacterSelect& BuildCharacterSelect(engine::World& _world, engine::GameObject& _parent, engine::Vec2 _position,
+                                             engine::GameObject& _updateSection);
+// The purchase dialog and the white flash, each on its own canvas above the workbench.
+game::BUpgradeConfirm& BuildUpgradeConfirm(engine::World& _world);
+game::BUpgradeScreenFlasher& BuildScreenFlasher(engine::World& _world);
+
+// A label showing plain text (not a term), centred in _box at _position.
+engine::UIText& MakeText(engine::World& _world, engine::GameObject& _parent, const std::string& _name, float _fontSize,
+                         engine::Vec2 _position, engine::Vec2 _box, engine::Color _color);
+
+}  // namespace content::workbench

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/DesignValuesCutoffs.h"
 #include "game/workbench/BSingleModUpgrade.h"
 
 namespace game {
@@ -38,6 +39,7 @@ void BModTab::Start() {
 }
 
 void BModTab::Update() {
+    if (engine::GameObject* second = slot2Display.Get()) second->SetActive(DesignValues::Cutoffs::CanUseSecondModSlot());
     // One frame after the rows were made, each gets its mod.
     if (statesGiven) return;
     if (!waitedFrame) {

@@ -31,6 +31,8 @@ public:
     // is made from.
     engine::Ref<engine::RectTransform> rowParent;
     std::string rowTemplate;
+    // The second equipped-mod display: shown only while the second slot can be used.
+    engine::Ref<engine::GameObject> slot2Display;
     // Wires the shared parts (slot displays, chooser, art) into a row made from the template.
     std::function<void(BSingleModUpgrade&)> wireRow;
     std::vector<SOMod> Mods;

@@ -7,8 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
-#include "game/core/PlayerManager.h"
-#include "game/core/SaveLoadManager.h"
 #include "game/ui/LocalizedText.h"
 #include "game/util/BAudioManager.h"
 #include "game/workbench/BButtonTint.h"
@@ -59,7 +57,9 @@ const char* BModUpgradeOverlay::RefusalTerm(ModRefusal _refusal) {
         case ModRefusal::NotOwned: return "ModUpgrade/NotOwned";
         case ModRefusal::None:
         case ModRefusal::AlreadyOwned:
-        case ModRefusal::SlotUnavailable: break;
+        case ModRefusal::SlotUnavailable:
+        case ModRefusal::Stale:
+        case ModRefusal::Busy: break;
     }
     return "";
 }
@@ -95,14 +95,11 @@ void BModUpgradeOverlay::Open(ModType _mod, engine::TermParameters _texts, std::
 void BModUpgradeOverlay::Confirm() {
     if (answered || refusal != ModRefusal::None) return;
     answered = true;
-    const std::uint32_t gold = PlayerManager::GoldCount();
-    if (ModUpgrades::CheckUpgrade(ModUpgrades::Quote(quote.mod)) != ModRefusal::None || gold < static_cast<std::uint32_t>(quote.gearCost)) {
+    // Pays and records in one save, or nothing if the record moved on since the dialog opened.
+    if (ModUpgrades::Upgrade(quote) != ModRefusal::None) {
         Hide();
         return;
     }
-    ModUpgrades::ApplyUpgrade(quote);
-    PlayerManager::DecrementGear(static_cast<std::uint32_t>(quote.gearCost));
-    SaveLoadManager::Save();
     if (BAudioManager* audio = BAudioManager::Instance()) audio->CreateAndPlayAudio(modUpgradeSound, false, 1.0f);
     if (onConfirm) onConfirm();
     Hide();

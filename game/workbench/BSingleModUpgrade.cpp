@@ -17,6 +17,7 @@
 #include "game/util/BAudioManager.h"
 #include "game/workbench/BButtonTint.h"
 #include "game/workbench/BModUpgradeOverlay.h"
+#include "game/workbench/BUpgradeConfirm.h"
 #include "game/workbench/ModUpgrades.h"
 
 namespace game {
@@ -70,7 +71,6 @@ engine::TermParameters BSingleModUpgrade::Parameters() const {
 
 void BSingleModUpgrade::OnEnable() {
     ShowInSlots();
-    if (engine::GameObject* second = slot2.Get()) second->SetActive(DesignValues::Cutoffs::CanUseSecondModSlot());
     if (!initialized) return;
     setUnlockedState();
     UpdateFullyUpgraded();
@@ -123,7 +123,11 @@ void BSingleModUpgrade::PurchaseOrUpgrade() {
     PlayButtonForwardSound();
     const engine::Ref<BSingleModUpgrade> self(this);
     if (!PlayerManager::IsModUnlocked(mod)) {
-        // Opened through the workbench's purchase dialog, which takes the gold, runs Bought and saves once.
+        // The purchase dialog takes the gold, records the mod and saves, at once.
+        BUpgradeConfirm::InitBuyOrEquipCanvas(localisation.Name, localisation.Description, nullptr, CurrencyType::Gold,
+                                              PurchaseType::ModPurchase, DesignValues::Costs::ModPurchaseCost, [self] {
+                                                  if (BSingleModUpgrade* row = self.Get()) row->Bought();
+                                              });
         return;
     }
     BModUpgradeOverlay::InitUpgradeOverlay(mod, Parameters(), [self] {
@@ -136,6 +140,7 @@ void BSingleModUpgrade::PurchaseOrUpgrade() {
 
 void BSingleModUpgrade::Bought() {
     ModUpgrades::ApplyPurchase(mod);
+    // Runs before the dialog's save; the look follows at once.
     setUnlockedState();
     UpdateFullyUpgraded();
     BroadcastEquipButtons();

@@ -47,9 +47,7 @@ public:
     engine::Ref<engine::GameObject> equipPanel;
     engine::Ref<engine::Button> chooseSlot1;
     engine::Ref<engine::Button> chooseSlot2;
-    // The equipped-mod displays at the top of the tab, and their icons.
-    engine::Ref<engine::GameObject> slot1;
-    engine::Ref<engine::GameObject> slot2;
+    // The icons of the equipped-mod displays at the top of the tab.
     engine::Ref<engine::UIImage> slot1Icon;
     engine::Ref<engine::UIImage> slot2Icon;
     engine::Ref<engine::UIImage> backingImage;
@@ -63,9 +61,8 @@ public:
     std::vector<engine::Ref<engine::UIImage>> radialPercent;
     Clip equipSound;
     Clip unequipSound;
-    // Terms: the purchase dialog's header and body, the purchase button's and the equip button's labels.
-    std::string unlock = "Mods/Unlock";
-    std::string unlockConfirm = "Mods/UnlockConfirm";
+    // Terms of the purchase button's and the equip button's labels. The purchase dialog shows the
+    // mod's own name and description.
     std::string buy = "Mods/Buy";
     std::string upgrade = "Mods/Upgrade";
     std::string equip = "Mods/Equip";

@@ -24,6 +24,8 @@
 #include "game/ui/LocalizedText.h"
 #include "game/util/BAudioManager.h"
 #include "game/util/Utilities.h"
+#include "game/workbench/BUpgradeConfirm.h"
+#include "game/workbench/BUpgradeScreenFlasher.h"
 #include "game/workbench/WorkbenchManager.h"
 
 namespace game {
@@ -293,12 +295,33 @@ engine::Button* BWorkbenchUI::RingButtonOf(ChipType _kind) const {
 void BWorkbenchUI::BuyChip() {
     if (!WorkbenchManager::CanBuyChip() || BGiftOverlay::IsGiftOverlayOpen) return;
     PlayButtonForwardSound();
-    // Opened through the workbench's purchase dialog: it takes the gold, runs GiveBoughtChip and saves once.
+    // The purchase dialog takes the gold, records the drawn chip and saves, at once; the chest only
+    // shows the chip afterwards.
+    const engine::Ref<BWorkbenchUI> self(this);
+    BUpgradeConfirm::InitBuyOrEquipCanvas(buyHeader, buyDescription, nullptr, CurrencyType::Gold, PurchaseType::ModPurchase,
+                                          DesignValues::WorkbenchValues::ChipCost, [self] {
+                                              if (BWorkbenchUI* bench = self.Get()) bench->GiveBoughtChip();
+                                          });
+}
+
+void BWorkbenchUI::GiveBoughtChip() {
+    const ChipType kind = WorkbenchManager::GetRandomChip();
+    std::int32_t& owned = PlayerManager::ChipInventory()[kind];
+    if (owned < std::numeric_limits<std::int32_t>::max()) ++owned;
+    RefreshBuyButton();
+    RefreshChipCounts();
+    PulseGear();
+    const engine::Ref<BWorkbenchUI> self(this);
+    if (BGiftOverlay* gift = BGiftOverlay::SpawnPaidGift(GiftSpawner::GetItemForWorkbenchBuy(), kind))
+        gift->OnClose = [self] {
+            if (BWorkbenchUI* bench = self.Get()) bench->RefreshChipCounts();
+        };
 }
 
 void BWorkbenchUI::Scrap() {
     const std::vector<ChipType> selected = SelectedChips();
     if (selected.empty() || BGiftOverlay::IsGiftOverlayOpen) return;
+    if (BUpgradeScreenFlasher* flasher = BUpgradeScreenFlasher::Instance()) flasher->FlashWhite(FlashTime, FlashInterval);
     if (BAudioManager* audio = BAudioManager::Instance()) audio->CreateAndPlayAudio(scrapSound, false, 1.0f);
     const std::optional<ScrapEfficiency> efficiency = WorkbenchManager::ScrapChips(selected);
     for (std::size_t slot = 0; slot < Slots; ++slot) EmptySlot(slot);

@@ -38,6 +38,9 @@ public:
     static constexpr float SlotFadeTime = 0.3f;
     static constexpr float RingTime = 0.3f;
     static constexpr float PadReturnTime = 0.1f;
+    // A scrap flashes the screen white for 0.3 s, 0.07 s on and 0.07 s off.
+    static constexpr float FlashTime = 0.3f;
+    static constexpr float FlashInterval = 0.07f;
     // Strength of the pad's shake by efficiency, Fair to Amazing.
     static constexpr std::array<float, 5> ShakeStrength{1.0f, 2.5f, 5.0f, 10.0f, 15.0f};
 
@@ -101,6 +104,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The bought chip: drawn and put into the inventory inside the purchase, then shown in the chest.
+    void GiveBoughtChip();
     void RefreshBuyButton();
     void RefreshChipCounts();
     void RefreshScrapButton();

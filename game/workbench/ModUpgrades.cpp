@@ -18,11 +18,6 @@ int ChipsOf(ChipType _kind) {
 
 bool Affords(std::uint32_t _gold, int _cost) { return _cost >= 0 && _gold >= static_cast<std::uint32_t>(_cost); }
 
-// Only called for counts the inventory covers, so the entry exists.
-void TakeChips(ChipType _kind, int _count) {
-    if (_count > 0) *PlayerManager::ChipInventory().Find(_kind) -= _count;
-}
-
 // Everything an upgrade needs but the gold.
 ModRefusal CheckMaterials(const ModUpgradeQuote& _quote) {
     if (!PlayerManager::IsModUnlocked(_quote.mod)) return ModRefusal::NotOwned;
@@ -30,6 +25,17 @@ ModRefusal CheckMaterials(const ModUpgradeQuote& _quote) {
     if (_quote.requiredLevel != -1) return ModRefusal::LockedByLevel;
     if (_quote.ChipsHeld() < _quote.chipCost) return ModRefusal::NotEnoughChips;
     return ModRefusal::None;
+}
+
+ModRefusal FromPurchase(PurchaseRefusal _refusal) {
+    switch (_refusal) {
+        case PurchaseRefusal::None: return ModRefusal::None;
+        case PurchaseRefusal::TooPoor: return ModRefusal::TooPoor;
+        case PurchaseRefusal::TooFewChips: return ModRefusal::NotEnoughChips;
+        case PurchaseRefusal::BadPrice:
+        case PurchaseRefusal::Busy: break;
+    }
+    return ModRefusal::Busy;
 }
 
 ModRefusal CheckUnlock(ModType _mod) {
@@ -40,7 +46,10 @@ ModRefusal CheckUnlock(ModType _mod) {
 
 }  // namespace
 
-int ModUpgradeQuote::TakenFromOwn() const { return std::min(ownChips, chipCost); }
+PurchasePrice ModUpgradeQuote::Price() const {
+    return {CurrencyType::Gold, static_cast<std::uint32_t>(std::max(gearCost, 0)), chip, chipCost};
+}
+
 
 ModRefusal ModUpgrades::CheckPurchase(ModType _mod) {
     if (const ModRefusal refusal = CheckUnlock(_mod); refusal != ModRefusal::None) return refusal;
@@ -56,6 +65,12 @@ ModRefusal ModUpgrades::ApplyPurchase(ModType _mod) {
     else if (UsableSlots() == 2 && !PlayerManager::IsModInSlot2())
         PlayerManager::EquipModSlot2(_mod);
     return ModRefusal::None;
+}
+
+ModRefusal ModUpgrades::Buy(ModType _mod) {
+    if (const ModRefusal refusal = CheckPurchase(_mod); refusal != ModRefusal::None) return refusal;
+    const PurchasePrice price{CurrencyType::Gold, DesignValues::Costs::ModPurchaseCost};
+    return FromPurchase(WorkbenchPurchase::Buy(price, [_mod] { ApplyPurchase(_mod); }));
 }
 
 ModUpgradeQuote ModUpgrades::Quote(ModType _mod) {
@@ -79,16 +94,13 @@ ModRefusal ModUpgrades::CheckUpgrade(const ModUpgradeQuote& _quote) {
     return ModRefusal::None;
 }
 
-ModRefusal ModUpgrades::ApplyUpgrade(const ModUpgradeQuote& _quote) {
-    // Checked against the record as it is now, not as the quote saw it: the chips and the level
-    // may have changed since the dialog opened.
+ModRefusal ModUpgrades::Upgrade(const ModUpgradeQuote& _quote) {
+    // Checked against the record as it is now, not as the dialog saw it.
     const ModUpgradeQuote now = Quote(_quote.mod);
-    if (now.level != _quote.level) return ModRefusal::MaxLevel;
-    if (const ModRefusal refusal = CheckMaterials(now); refusal != ModRefusal::None) return refusal;
-    TakeChips(now.chip, now.TakenFromOwn());
-    TakeChips(ChipType::Wildcard, now.TakenFromWildcards());
-    PlayerManager::UpgradeMod(now.mod);
-    return ModRefusal::None;
+    if (now.level != _quote.level) return ModRefusal::Stale;
+    if (const ModRefusal refusal = CheckUpgrade(now); refusal != ModRefusal::None) return refusal;
+    const ModType mod = now.mod;
+    return FromPurchase(WorkbenchPurchase::Buy(now.Price(), [mod] { PlayerManager::UpgradeMod(mod); }));
 }
 
 int ModUpgrades::UsableSlots() { return DesignValues::Cutoffs::CanUseSecondModSlot() ? 2 : 1; }

@@ -3,11 +3,13 @@
 #include <cstdint>
 
 #include "game/core/GameEnums.h"
+#include "game/workbench/WorkbenchPurchase.h"
 
 namespace game {
 
 // Why a mod cannot be bought, upgraded or equipped now; None when it can.
-enum class ModRefusal { None, AlreadyOwned, NotOwned, LockedByLevel, MaxLevel, TooPoor, NotEnoughChips, SlotUnavailable };
+// Stale: the mod changed since the player saw the price. Busy: a save or load is under way.
+enum class ModRefusal { None, AlreadyOwned, NotOwned, LockedByLevel, MaxLevel, TooPoor, NotEnoughChips, SlotUnavailable, Stale, Busy };
 
 // What the next upgrade of a mod asks and what the player holds against it.
 struct ModUpgradeQuote {
@@ -23,14 +25,15 @@ struct ModUpgradeQuote {
     int requiredLevel = -1;
 
     int ChipsHeld() const { return ownChips + wildcards; }
-    // Chips are taken from the mod's own kind first, the rest from wildcards.
-    int TakenFromOwn() const;
-    int TakenFromWildcards() const { return chipCost - TakenFromOwn(); }
+    // The upgrade as a workbench purchase: the gold, and the chips of the mod's kind (wildcards
+    // make up what the kind lacks).
+    PurchasePrice Price() const;
 };
 
 // The rules of the mod tab: buying a mod, upgrading it with gold and chips, and putting it into
-// one of the two slots (the second only after the first promotion). The Apply operations change
-// the progress record only; the caller's purchase takes the gold and saves once for all of it.
+// one of the two slots (the second only after the first promotion). Buying and upgrading pay
+// through the workbench's one purchase path: the price is taken and the mod recorded in one save,
+// or nothing happens.
 class ModUpgrades {
 public:
     static constexpr int Slot1 = 1;
@@ -38,19 +41,22 @@ public:
 
     // AlreadyOwned, LockedByLevel (the 3rd, 5th, 7th and 9th mod wait for a power level), TooPoor.
     static ModRefusal CheckPurchase(ModType _mod);
-    // Unlocks the mod at level 0 and puts it into slot 1 if that is empty, else into an empty
-    // usable slot 2. Refuses (changing nothing) what CheckPurchase refuses for any reason but gold.
+    // What a bought mod records: unlocked at level 0, put into slot 1 if that is empty, else into
+    // an empty usable slot 2. The purchase dialog runs it once it has taken the gold; it changes
+    // nothing (and says why) when the mod cannot be bought for a reason other than gold.
     static ModRefusal ApplyPurchase(ModType _mod);
+    // Pays 200 gold and records the mod, in one save; nothing when CheckPurchase refuses.
+    static ModRefusal Buy(ModType _mod);
 
     static ModUpgradeQuote Quote(ModType _mod);
     // NotOwned, MaxLevel, LockedByLevel (levels 3 and 4 wait for power level 20 and 30),
     // NotEnoughChips, TooPoor.
     static ModRefusal CheckUpgrade(ModType _mod);
     static ModRefusal CheckUpgrade(const ModUpgradeQuote& _quote);
-    // Raises the mod one level and takes the quote's chips, own kind first. The quote must be the
-    // mod's current one; the gold is the caller's. Refuses (changing nothing) when the chips,
-    // the level lock or the level cap refuse.
-    static ModRefusal ApplyUpgrade(const ModUpgradeQuote& _quote);
+    // Pays the quote's gold and chips and raises the mod one level, in one save. The quote is the
+    // one the player saw: if the mod has moved on a level since, or the record no longer covers
+    // the price, nothing happens and the answer says why.
+    static ModRefusal Upgrade(const ModUpgradeQuote& _quote);
 
     // 1, or 2 after the first promotion.
     static int UsableSlots();

@@ -88,6 +88,21 @@ TEST_F(ModUpgradesTest, PurchaseIsRefusedWhenOwnedGatedByLevelOrTooPoor) {
     EXPECT_EQ(ModUpgrades::ApplyPurchase(ModType::Slow), ModRefusal::AlreadyOwned);
 }
 
+TEST_F(ModUpgradesTest, BuyingPays200GoldAndRecordsTheModInOneSave) {
+    Player(1, 250);
+    const int saves = store.saves;
+    EXPECT_EQ(ModUpgrades::Buy(ModType::Gear), ModRefusal::None);
+    EXPECT_EQ(PlayerManager::GoldCount(), 50u);
+    EXPECT_TRUE(PlayerManager::IsModUnlocked(ModType::Gear));
+    EXPECT_EQ(store.saves, saves + 1);
+    // Too poor for the next one, then already owned: nothing taken, nothing saved.
+    EXPECT_EQ(ModUpgrades::Buy(ModType::Heal), ModRefusal::TooPoor);
+    EXPECT_EQ(ModUpgrades::Buy(ModType::Gear), ModRefusal::AlreadyOwned);
+    EXPECT_FALSE(PlayerManager::IsModUnlocked(ModType::Heal));
+    EXPECT_EQ(PlayerManager::GoldCount(), 50u);
+    EXPECT_EQ(store.saves, saves + 1);
+}
+
 TEST_F(ModUpgradesTest, ABoughtModStartsAtLevelZeroAndTakesTheFirstFreeUsableSlot) {
     Player(1, 0);
     EXPECT_EQ(ModUpgrades::ApplyPurchase(ModType::Crit), ModRefusal::None);
@@ -169,11 +184,13 @@ TEST_F(ModUpgradesTest, AnUpgradeTakesTheModsOwnChipsFirstThenWildcards) {
         Player(30, 1000, c.own, c.wild, ChipType::Power, true);
         OwnAtLevel(ModType::Poison, c.modLevel);
         const game::ModUpgradeQuote quote = ModUpgrades::Quote(ModType::Poison);
-        ASSERT_EQ(ModUpgrades::ApplyUpgrade(quote), ModRefusal::None) << c.name;
+        const int saves = store.saves;
+        ASSERT_EQ(ModUpgrades::Upgrade(quote), ModRefusal::None) << c.name;
         EXPECT_EQ(PlayerManager::GetModUpgrade(ModType::Poison), c.modLevel + 1) << c.name;
         EXPECT_EQ(Chips(ChipType::Power), c.ownLeft) << c.name;
         EXPECT_EQ(Chips(ChipType::Wildcard), c.wildLeft) << c.name;
-        EXPECT_EQ(PlayerManager::GoldCount(), 1000u) << "the gold is the purchase's";
+        EXPECT_EQ(PlayerManager::GoldCount(), 1000u - static_cast<std::uint32_t>(quote.gearCost)) << c.name;
+        EXPECT_EQ(store.saves, saves + 1) << "paid and recorded in one save";
     }
 }
 
@@ -181,18 +198,26 @@ TEST_F(ModUpgradesTest, AStaleQuoteUpgradesNothing) {
     Player(30, 1000, 1, 0);
     OwnAtLevel(ModType::Crit, 0);
     const game::ModUpgradeQuote quote = ModUpgrades::Quote(ModType::Crit);
-    ASSERT_EQ(ModUpgrades::ApplyUpgrade(quote), ModRefusal::None);
+    ASSERT_EQ(ModUpgrades::Upgrade(quote), ModRefusal::None);
+    EXPECT_EQ(PlayerManager::GoldCount(), 850u);
     // The same dialog confirmed twice: the second finds the level moved on and takes nothing.
     PlayerManager::ChipInventory()[ChipType::Wildcard] = 3;
-    EXPECT_NE(ModUpgrades::ApplyUpgrade(quote), ModRefusal::None);
+    const int saves = store.saves;
+    EXPECT_EQ(ModUpgrades::Upgrade(quote), ModRefusal::Stale);
     EXPECT_EQ(PlayerManager::GetModUpgrade(ModType::Crit), 1);
     EXPECT_EQ(Chips(ChipType::Wildcard), 3);
-    // The chips went elsewhere since the quote: refused, nothing goes below zero.
+    EXPECT_EQ(PlayerManager::GoldCount(), 850u);
+    // The chips or the gold went elsewhere since the quote: refused, nothing taken, nothing saved.
     const game::ModUpgradeQuote second = ModUpgrades::Quote(ModType::Crit);
     PlayerManager::ChipInventory()[ChipType::Wildcard] = 0;
-    EXPECT_EQ(ModUpgrades::ApplyUpgrade(second), ModRefusal::NotEnoughChips);
+    EXPECT_EQ(ModUpgrades::Upgrade(second), ModRefusal::NotEnoughChips);
+    PlayerManager::ChipInventory()[ChipType::Wildcard] = 1;
+    PlayerManager::DecrementGear(800);
+    EXPECT_EQ(ModUpgrades::Upgrade(second), ModRefusal::TooPoor);
     EXPECT_EQ(PlayerManager::GetModUpgrade(ModType::Crit), 1);
-    EXPECT_EQ(Chips(ChipType::Power), 0);
+    EXPECT_EQ(Chips(ChipType::Wildcard), 1);
+    EXPECT_EQ(PlayerManager::GoldCount(), 50u);
+    EXPECT_EQ(store.saves, saves);
 }
 
 TEST_F(ModUpgradesTest, EquipUsesOneSlotBeforeThePromotionAndTwoAfter) {

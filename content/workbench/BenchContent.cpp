@@ -1,11 +1,11 @@
-#include "content/workbench/WorkbenchContent.h"
+#include "content/workbench/BenchContent.h"
 
 #include "content/workbench/BenchSounds.h"
 #include "content/workbench/ModTabContent.h"
 
 namespace content {
 
-void RegisterWorkbenchContent() {
+void RegisterBenchContent() {
     benchsounds::RegisterBenchSounds();
     modtab::RegisterModTabTemplates();
 }
