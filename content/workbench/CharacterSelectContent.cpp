@@ -31,16 +31,6 @@ constexpr Vec2 ArrowSize{100.0f, 100.0f};
 constexpr float ArrowX = 215.0f;
 constexpr float NameY = -235.0f;
 
-// The heroines' names and descriptions, in the order of Alien.
-const std::vector<game::SOAlien>& Heroines() {
-    static const std::vector<game::SOAlien> heroines{
-        {Alien::Cinderjack, "Corabel", "Upgrade/Heroine/Corabel"},
-        {Alien::Zipstreak, "Nimette", "Upgrade/Heroine/Nimette"},
-        {Alien::Voltcrag, "Grettal", "Upgrade/Heroine/Grettal"},
-    };
-    return heroines;
-}
-
 RectTransform& MakePicture(World& _world, GameObject& _parent, const std::string& _name, std::shared_ptr<const Image> _sprite,
                            Vec2 _size) {
     RectTransform& rect = kit::MakeUiObject(_world, _parent, _name, {0.5f, 0.5f}, {0.0f, 40.0f}, _size);
@@ -63,6 +53,15 @@ Button& MakeArrow(World& _world, GameObject& _parent, bool _left) {
 
 }  // namespace
 
+const std::vector<game::SOAlien>& HeroineDescriptors() {
+    static const std::vector<game::SOAlien> heroines{
+        {Alien::Cinderjack, "Corabel", "Upgrade/Heroine/Corabel"},
+        {Alien::Zipstreak, "Nimette", "Upgrade/Heroine/Nimette"},
+        {Alien::Voltcrag, "Grettal", "Upgrade/Heroine/Grettal"},
+    };
+    return heroines;
+}
+
 BCharacterSelect& BuildCharacterSelect(World& _world, GameObject& _parent, Vec2 _position, GameObject& _updateSection) {
     GameObject& root = kit::MakeUiObject(_world, _parent, "Character Select", {0.5f, 0.5f}, _position, CardSize).gameObject();
     overlay::MakePanel(_world, root, "Shadow", {0.0f, -14.0f}, CardSize, Color::Black().WithAlpha(0.4f), 44.0f);
@@ -73,7 +72,7 @@ BCharacterSelect& BuildCharacterSelect(World& _world, GameObject& _parent, Vec2 
 
     std::array<Ref<RectTransform>, BCharacterSelect::HeroineCount> portraits;
     for (std::size_t i = 0; i < portraits.size(); ++i) {
-        const auto& heroine = Heroines()[i];
+        const auto& heroine = HeroineDescriptors()[i];
         portraits[i] = &MakePicture(_world, root, heroine.localizedName + " Portrait", overlay::HeroinePortrait(heroine.alien),
                                     overlay::PortraitSize * PictureScale);
     }
@@ -93,7 +92,7 @@ BCharacterSelect& BuildCharacterSelect(World& _world, GameObject& _parent, Vec2 
         _select.fmImages = {&progressPicture};
         _select.saImage = &modPicture;
         if (AudioClips::Exists(SoundPaths::ButtonConfirm)) _select.charSelectSound = AudioClips::Load(SoundPaths::ButtonConfirm);
-        _select.aliens = Heroines();
+        _select.aliens = HeroineDescriptors();
     });
     const Ref<BCharacterSelect> self(&carousel);
     left.onClick.Add([self] {

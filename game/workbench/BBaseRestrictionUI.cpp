@@ -1,5 +1,6 @@
 #include "game/workbench/BBaseRestrictionUI.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -13,14 +14,13 @@
 #include "game/ui/GraphicTweens.h"
 #include "game/ui/LocalizedText.h"
 #include "game/workbench/BCharacterSelect.h"
+#include "game/workbench/BGreyable.h"
 
 namespace game {
 
 using engine::Color;
 
 namespace {
-
-constexpr Color Grey{0.5f, 0.5f, 0.5f, 1.0f};
 
 UpgradeTab ShownTab() {
     const BCharacterSelect* carousel = BCharacterSelect::Instance();
@@ -91,8 +91,12 @@ void BBaseRestrictionUI::HideBanner(bool _immediate) {
 }
 
 void BBaseRestrictionUI::FadeBanner(float _alpha, bool _immediate) const {
-    for (engine::Graphic* graphic : {static_cast<engine::Graphic*>(banner.Get()), static_cast<engine::Graphic*>(label.Get())}) {
-        if (!graphic) continue;
+    // The banner with everything drawn on it (its padlock), and the label wherever it sits.
+    std::vector<engine::Graphic*> graphics;
+    if (engine::UIImage* image = banner.Get()) graphics = image->gameObject().GetComponentsInChildren<engine::Graphic>(true);
+    if (engine::UIText* text = label.Get(); text && std::find(graphics.begin(), graphics.end(), text) == graphics.end())
+        graphics.push_back(text);
+    for (engine::Graphic* graphic : graphics) {
         // A banner that is not drawn must not take taps meant for the button under it.
         graphic->raycastTarget = _alpha > 0.0f && graphic == banner.Get();
         graphic->GetWorld().System<engine::TweenSystem>().Kill(graphic);
@@ -106,11 +110,7 @@ void BBaseRestrictionUI::LockButtons(bool _locked) const {
         engine::Button* button = ref.Get();
         if (!button) continue;
         button->interactable = !_locked;
-        const Color tint = _locked ? Grey : Color::White();
-        for (engine::UIImage* image : button->gameObject().GetComponentsInChildren<engine::UIImage>(true))
-            image->color = tint.WithAlpha(image->color.a);
-        for (engine::UIText* text : button->gameObject().GetComponentsInChildren<engine::UIText>(true))
-            text->color = tint.WithAlpha(text->color.a);
+        BGreyable::Of(button->gameObject()).SetGreyed(_locked);
     }
 }
 

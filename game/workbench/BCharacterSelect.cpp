@@ -65,14 +65,19 @@ void BCharacterSelect::Awake() {
     if (LocalizedText* tag = nameTag.Get())
         if (auto* rect = tag->gameObject().GetComponent<engine::RectTransform>()) nameTagY = rect->anchoredPosition.y;
     CurrentTab = UpgradeTab::None;
+    fmIndex = 0;
+    ShowArrowsAndName(true);
+    allowedToSwitch = true;
+}
+
+void BCharacterSelect::Start() {
+    // Read before the first frame rather than on creation: the workbench loads the stored
+    // progress on its own creation, which may come after this one.
     switch (PlayerManager::GetActiveAlien()) {
         case Alien::Zipstreak: zelIndex = 1; break;
         case Alien::Voltcrag: zelIndex = 2; break;
         default: zelIndex = 0; break;
     }
-    fmIndex = 0;
-    ShowArrowsAndName(true);
-    allowedToSwitch = true;
 }
 
 void BCharacterSelect::OnDestroy() {

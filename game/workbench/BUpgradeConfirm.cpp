@@ -9,6 +9,7 @@
 #include "engine/ui/UIText.h"
 #include "game/ui/LocalizedText.h"
 #include "game/util/BAudioManager.h"
+#include "game/workbench/BGreyable.h"
 #include "game/workbench/BUpgradeOverlay.h"
 
 namespace game {
@@ -16,8 +17,6 @@ namespace game {
 using engine::Color;
 
 namespace {
-
-constexpr Color Grey{0.5f, 0.5f, 0.5f, 1.0f};
 
 void SetTerm(const engine::Ref<LocalizedText>& _text, const std::string& _term) {
     if (LocalizedText* text = _text.Get()) text->SetTerm(_term);
@@ -118,13 +117,11 @@ void BUpgradeConfirm::ShowPrice(const Request& _request) {
 void BUpgradeConfirm::ShowRefusal(PurchaseRefusal _refusal) {
     refusal = _refusal;
     const bool refused = _refusal != PurchaseRefusal::None;
+    // The price labels sit on the confirm button, so greying the button greys them too.
     if (engine::Button* yes = confirm.Get()) {
         yes->interactable = !refused;
-        for (engine::UIImage* image : yes->gameObject().GetComponentsInChildren<engine::UIImage>(true))
-            image->color = refused ? Grey : Color::White();
+        BGreyable::Of(yes->gameObject()).SetGreyed(refused);
     }
-    for (const auto& label : buttonTexts)
-        if (engine::UIText* text = label.Get()) text->color = refused ? Grey : Color::White();
     if (LocalizedText* message = refusalMessage.Get()) {
         message->gameObject().SetActive(refused);
         if (refused) message->SetTerm(std::string(WorkbenchPurchase::RefusalTerm(_refusal, request.currency)));

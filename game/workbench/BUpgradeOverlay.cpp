@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -51,6 +52,10 @@ engine::TweenHandle FadeGroup(engine::GameObject& _content, float _to, float _se
 void BUpgradeOverlay::Awake() {
     instance = this;
     BBaseOverlay::Awake();
+    // The workbench starts from the stored record, as a run does, so that whatever way led here
+    // the save it writes is never a fresh record over a stored one. A store that keeps nothing
+    // holds nothing newer than the live record, which then stays.
+    if (engine::KeyValueStore::HasCurrent() && engine::KeyValueStore::Current().KeepsChanges()) SaveLoadManager::Load();
 }
 
 void BUpgradeOverlay::Start() {
