@@ -9,7 +9,7 @@
 #include "engine/ui/UIText.h"
 #include "game/ui/LocalizedText.h"
 #include "game/util/BAudioManager.h"
-#include "game/workbench/BButtonTint.h"
+#include "game/workbench/BGreyable.h"
 
 namespace game {
 
@@ -89,7 +89,10 @@ void BModUpgradeOverlay::Open(ModType _mod, engine::TermParameters _texts, std::
     Paint(chipRequirementText, quote.chipCost, quote.ChipsHeld() < quote.chipCost);
     Paint(gearRequirementText, quote.gearCost, quote.gold < static_cast<std::uint32_t>(quote.gearCost));
 
-    if (engine::Button* yes = confirm.Get()) BButtonTint::Set(*yes, refusal == ModRefusal::None, 0.0f);
+    if (engine::Button* yes = confirm.Get()) {
+        yes->interactable = refusal == ModRefusal::None;
+        BGreyable::Of(yes->gameObject()).SetGreyed(!yes->interactable);
+    }
 }
 
 void BModUpgradeOverlay::Confirm() {

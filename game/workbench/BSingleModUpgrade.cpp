@@ -15,7 +15,7 @@
 #include "game/ui/GraphicTweens.h"
 #include "game/ui/LocalizedText.h"
 #include "game/util/BAudioManager.h"
-#include "game/workbench/BButtonTint.h"
+#include "game/workbench/BGreyable.h"
 #include "game/workbench/BModUpgradeOverlay.h"
 #include "game/workbench/BUpgradeConfirm.h"
 #include "game/workbench/ModUpgrades.h"
@@ -116,7 +116,8 @@ void BSingleModUpgrade::UpdateFullyUpgraded() {
     engine::Button* purchase = purchaseUpgradeButton.Get();
     if (!purchase || PlayerManager::GetModUpgrade(mod) < PlayerManager::MaxModUpgrade) return;
     purchase->onClick.Clear();
-    BButtonTint::Set(*purchase, false, ButtonFadeTime);
+    purchase->interactable = false;
+    BGreyable::Of(purchase->gameObject()).SetGreyed(true);
 }
 
 void BSingleModUpgrade::PurchaseOrUpgrade() {
@@ -151,7 +152,8 @@ void BSingleModUpgrade::onUpdateEquipButton() {
     if (!button) return;
     const bool purchased = PlayerManager::IsModUnlocked(mod);
     const bool equipped = PlayerManager::IsModEquipped(mod);
-    BButtonTint::Set(*button, purchased, ButtonFadeTime);
+    button->interactable = purchased;
+    BGreyable::Of(button->gameObject()).SetGreyed(!purchased);
     SetButtonTerm(button, equipped ? unequip : equip);
     button->onClick.Clear();
     if (data)

@@ -33,7 +33,6 @@ public:
     static constexpr engine::Color DefenseColor = engine::Color::Hex(0x800fd9);
     static constexpr engine::Color UtilityColor = engine::Color::Hex(0xff5c35);
     static constexpr engine::Color unpurchasedColor = engine::Color::Hex(0x303030);
-    static constexpr float ButtonFadeTime = 0.25f;
     static constexpr float ChooserTime = 0.2f;
     static constexpr float ChooserDimAlpha = 0.8f;
 
