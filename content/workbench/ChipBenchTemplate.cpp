@@ -27,7 +27,8 @@ using game::ChipType;
 namespace {
 
 constexpr Vec2 Centre{0.5f, 0.5f};
-constexpr int BenchSortingOrder = 40;
+// Above the workbench, under its purchase dialog.
+constexpr int BenchSortingOrder = 30;
 constexpr Vec2 PanelSize{1880.0f, 1060.0f};
 constexpr float HeaderY = 440.0f;
 constexpr float LeftX = -600.0f;
