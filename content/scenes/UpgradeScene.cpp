@@ -114,6 +114,8 @@ void BuildUpgrade(World& _world) {
         _overlay.progressContent = &progressContent;
         _overlay.alienContent = &alienContent;
         _overlay.modContent = &modContent;
+        _overlay.playButton = &play;
+        _overlay.titleButton = &title;
         if (AudioClips::Exists(SoundPaths::MenuMusic)) _overlay.upgradeMusic = AudioClips::Load(SoundPaths::MenuMusic);
         _overlay.buttonLockedSprite = art::UpgradeButton(art::ButtonLook::Locked, false);
         _overlay.buttonLockedPressedSprite = art::UpgradeButton(art::ButtonLook::Locked, true);

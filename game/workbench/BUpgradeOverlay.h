@@ -36,6 +36,9 @@ public:
     engine::Ref<engine::GameObject> alienContent;
     engine::Ref<engine::GameObject> modContent;
     Clip upgradeMusic;
+    // The exits: the next run and the title screen.
+    engine::Ref<engine::Button> playButton;
+    engine::Ref<engine::Button> titleButton;
 
     // The three looks of the upgrade buttons (UpdateButtonAppearance).
     Sprite buttonLockedSprite;
