@@ -21,6 +21,7 @@
 #include "engine/ui/UIText.h"
 #include "game/ui/BNonDrawingGraphic.h"
 #include "game/ui/LocalizedText.h"
+#include "game/workbench/BBaseRestrictionUI.h"
 #include "game/workbench/BModTab.h"
 #include "game/workbench/BModUpgradeOverlay.h"
 #include "game/workbench/BSingleModUpgrade.h"
@@ -100,6 +101,9 @@ GameObject* BuildRow(World& _world) {
     Button& equip = MakeButton(_world, row, "Equip Button", "Mods/Equip", {360.0f, -56.0f}, {270.0f, 90.0f}, CancelFill);
     benchart::SetLabelSize(purchase, 30.0f);
     benchart::SetLabelSize(equip, 30.0f);
+    const workbench::RestrictionBanner gateBanner = workbench::MakeRestrictionBanner(_world, row, {360.0f, 52.0f}, {270.0f, 90.0f});
+    game::BModRestrictionUI& gate = AddWired<game::BModRestrictionUI>(
+        *gateBanner.object, [&](game::BModRestrictionUI& _gate) { workbench::WireRestriction(_gate, gateBanner, {&purchase}); });
 
     AddWired<game::BSingleModUpgrade>(row, [&](game::BSingleModUpgrade& _row) {
         _row.data = benchart::ModRowArt();
@@ -112,6 +116,7 @@ GameObject* BuildRow(World& _world) {
         _row.purchaseUpgradeButton = &purchase;
         _row.equipButton = &equip;
         _row.radialPercent = segments;
+        _row.restriction = &gate;
         _row.equipSound = Sound(benchsounds::Equip);
         _row.unequipSound = Sound(benchsounds::Unequip);
     });
@@ -235,6 +240,9 @@ game::BModUpgradeOverlay& BuildModUpgradeOverlay(World& _world) {
     refusal.bold = true;
     Button& cancel = MakeButton(_world, container, "Cancel Button", "ModUpgrade/Cancel", {-250.0f, -320.0f}, {400.0f, 130.0f}, CancelFill);
     Button& confirm = MakeButton(_world, container, "Confirm Button", "ModUpgrade/Confirm", {250.0f, -320.0f}, {400.0f, 130.0f}, ConfirmFill);
+    const workbench::RestrictionBanner gateBanner = workbench::MakeRestrictionBanner(_world, container, {250.0f, -320.0f}, {400.0f, 130.0f});
+    game::BModUpgradeRestrictionUI& gate = AddWired<game::BModUpgradeRestrictionUI>(
+        *gateBanner.object, [&](game::BModUpgradeRestrictionUI& _gate) { workbench::WireRestriction(_gate, gateBanner, {&confirm}); });
     benchart::SetLabelSize(cancel, 44.0f);
     benchart::SetLabelSize(confirm, 44.0f);
 
@@ -250,6 +258,7 @@ game::BModUpgradeOverlay& BuildModUpgradeOverlay(World& _world) {
         _dialog.gearRequirementText = {Ref<UIText>(&gears)};
         _dialog.confirm = &confirm;
         _dialog.cancel = &cancel;
+        _dialog.restriction = &gate;
         _dialog.modUpgradeSound = Sound(benchsounds::ModUpgrade);
         _dialog.powerChipSprite = rewardart::ChipSprite(game::ChipType::Power);
         _dialog.defenseChipSprite = rewardart::ChipSprite(game::ChipType::Defense);

@@ -9,6 +9,7 @@
 #include "engine/ui/UIText.h"
 #include "game/ui/LocalizedText.h"
 #include "game/util/BAudioManager.h"
+#include "game/workbench/BBaseRestrictionUI.h"
 #include "game/workbench/BGreyable.h"
 
 namespace game {
@@ -89,6 +90,11 @@ void BModUpgradeOverlay::Open(ModType _mod, engine::TermParameters _texts, std::
     Paint(chipRequirementText, quote.chipCost, quote.ChipsHeld() < quote.chipCost);
     Paint(gearRequirementText, quote.gearCost, quote.gold < static_cast<std::uint32_t>(quote.gearCost));
 
+    if (BModUpgradeRestrictionUI* gate = restriction.Get()) {
+        gate->Mod = quote.mod;
+        gate->SetEnabled(true);
+        gate->ForceUpdate(true);
+    }
     if (engine::Button* yes = confirm.Get()) {
         yes->interactable = refusal == ModRefusal::None;
         BGreyable::Of(yes->gameObject()).SetGreyed(!yes->interactable);
@@ -98,6 +104,7 @@ void BModUpgradeOverlay::Open(ModType _mod, engine::TermParameters _texts, std::
 void BModUpgradeOverlay::Confirm() {
     if (answered || refusal != ModRefusal::None) return;
     answered = true;
+    if (BModUpgradeRestrictionUI* gate = restriction.Get()) gate->SetEnabled(false);
     // Pays and records in one save, or nothing if the record moved on since the dialog opened.
     if (ModUpgrades::Upgrade(quote) != ModRefusal::None) {
         Hide();

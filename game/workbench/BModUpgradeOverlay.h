@@ -19,6 +19,7 @@ class UIText;
 
 namespace game {
 
+class BModUpgradeRestrictionUI;
 class LocalizedText;
 
 // The mod upgrade dialog of the workbench: what the next level of a mod asks (gold, and chips of
@@ -45,6 +46,8 @@ public:
     std::vector<engine::Ref<engine::UIText>> gearRequirementText;
     engine::Ref<engine::Button> confirm;
     engine::Ref<engine::Button> cancel;
+    // The power-level gate over the confirm button, set to the mod on show.
+    engine::Ref<BModUpgradeRestrictionUI> restriction;
     Clip modUpgradeSound;
     Sprite powerChipSprite;
     Sprite defenseChipSprite;

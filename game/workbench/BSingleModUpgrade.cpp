@@ -15,6 +15,7 @@
 #include "game/ui/GraphicTweens.h"
 #include "game/ui/LocalizedText.h"
 #include "game/util/BAudioManager.h"
+#include "game/workbench/BBaseRestrictionUI.h"
 #include "game/workbench/BGreyable.h"
 #include "game/workbench/BModUpgradeOverlay.h"
 #include "game/workbench/BUpgradeConfirm.h"
@@ -51,6 +52,10 @@ void BSingleModUpgrade::SetState(const SOMod& _mod) {
     if (initialized) return;
     localisation = _mod;
     mod = _mod.type;
+    if (BModRestrictionUI* gate = restriction.Get()) {
+        gate->stat = mod;
+        gate->rowInitialised = true;
+    }
     if (LocalizedText* body = bodyText.Get()) body->SetTerm(localisation.Description);
     setUnlockedState();
     // The one tap handler of the row's purchase button, for the row's whole life: leaving the

@@ -21,6 +21,7 @@ class UIText;
 
 namespace game {
 
+class BModRestrictionUI;
 class LocalizedText;
 
 // One row of the mod tab: the mod's icon on its chip kind's circle, its name and text, a ring
@@ -58,6 +59,8 @@ public:
     engine::Ref<engine::Button> purchaseUpgradeButton;
     engine::Ref<engine::Button> equipButton;
     std::vector<engine::Ref<engine::UIImage>> radialPercent;
+    // The power-level gate over the purchase button (the 3rd, 5th, 7th and 9th mod bought wait).
+    engine::Ref<BModRestrictionUI> restriction;
     Clip equipSound;
     Clip unequipSound;
     // Terms of the purchase button's and the equip button's labels. The purchase dialog shows the

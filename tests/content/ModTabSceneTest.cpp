@@ -14,6 +14,7 @@
 #include "game/core/PlayerManager.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/ui/LocalizedText.h"
+#include "game/workbench/BBaseRestrictionUI.h"
 #include "game/workbench/BModTab.h"
 #include "game/workbench/BModUpgradeOverlay.h"
 #include "game/workbench/BSingleModUpgrade.h"
@@ -174,6 +175,7 @@ TEST_F(ModTabScene, TheUpgradeDialogChargesOnceAndTakesWildcardsForMissingChips)
     game.Step(0.5);
     ASSERT_TRUE(dialog.IsOpen());
     EXPECT_EQ(dialog.Refusal(), game::ModRefusal::LockedByLevel);
+    EXPECT_TRUE(dialog.restriction->BannerShown());
     EXPECT_FALSE(dialog.confirm->interactable);
     EXPECT_EQ(dialog.refusalText->Term(), "ModUpgrade/NeedLevel");
     EXPECT_EQ(dialog.gearRequirementText[0]->color, game::BModUpgradeOverlay::ShortColor);
@@ -187,6 +189,24 @@ TEST_F(ModTabScene, TheUpgradeDialogChargesOnceAndTakesWildcardsForMissingChips)
     game.Step(0.6);
     EXPECT_FALSE(dialog.IsOpen());
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Upgrade");
+}
+
+TEST_F(ModTabScene, WithTwoModsBoughtTheThirdWaitsForPowerLevelFive) {
+    PlayerManager::SetPowerLevel(3);
+    PlayerManager::IncrementGear(1000);
+    PlayerManager::UnlockMod(ModType::Poison);
+    PlayerManager::UnlockMod(ModType::Gear);
+    OpenModTab();
+    game::BSingleModUpgrade& crit = Row(ModType::Crit);
+    game.Step(0.1);
+    ASSERT_NE(crit.restriction.Get(), nullptr);
+    EXPECT_TRUE(crit.restriction->BannerShown());
+    EXPECT_FALSE(crit.purchaseUpgradeButton->interactable);
+    Tap(crit.purchaseUpgradeButton.Get());
+    game.Step(0.6);
+    EXPECT_FALSE(PlayerManager::IsModUnlocked(ModType::Crit));
+    EXPECT_EQ(PlayerManager::GoldCount(), 1000u);
+    EXPECT_EQ(Row(ModType::Poison).restriction.Get(), nullptr) << "a bought mod's gate is gone for good";
 }
 
 }  // namespace
