@@ -129,6 +129,8 @@ void BSingleModUpgrade::PurchaseOrUpgrade() {
     PlayButtonForwardSound();
     const engine::Ref<BSingleModUpgrade> self(this);
     if (!PlayerManager::IsModUnlocked(mod)) {
+        // A mod waiting for a power level is not offered at all (its gate also locks the button).
+        if (ModUpgrades::CheckPurchase(mod) == ModRefusal::LockedByLevel) return;
         // The purchase dialog takes the gold, records the mod and saves, at once.
         BUpgradeConfirm::InitBuyOrEquipCanvas(localisation.Name, localisation.Description, nullptr, CurrencyType::Gold,
                                               PurchaseType::ModPurchase, DesignValues::Costs::ModPurchaseCost, [self] {
