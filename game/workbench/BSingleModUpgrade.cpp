@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/l10n/Localization.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIImage.h"
@@ -222,6 +223,12 @@ void BSingleModUpgrade::Unequip() {
     PlayOnce(unequipSound);
 }
 
+void BSingleModUpgrade::StopChooserTweens() {
+    engine::TweenSystem& tweens = GetWorld().System<engine::TweenSystem>();
+    if (engine::UIImage* dim = equipDim.Get()) tweens.Kill(dim);
+    if (engine::GameObject* panel = equipPanel.Get()) tweens.Kill(panel);
+}
+
 bool BSingleModUpgrade::ChooserOpen() const {
     const engine::GameObject* chooser = equipDialog.Get();
     return chooser && chooser->ActiveSelf();
@@ -230,6 +237,8 @@ bool BSingleModUpgrade::ChooserOpen() const {
 void BSingleModUpgrade::OpenChooser() {
     engine::GameObject* chooser = equipDialog.Get();
     if (!chooser) return;
+    // A close still fading out must not switch the chooser off under the player.
+    StopChooserTweens();
     chooser->SetActive(true);
     if (engine::UIImage* dim = equipDim.Get()) {
         dim->color = dim->color.WithAlpha(0.0f);
@@ -244,6 +253,7 @@ void BSingleModUpgrade::OpenChooser() {
 void BSingleModUpgrade::CloseChooser() {
     engine::GameObject* chooser = equipDialog.Get();
     if (!chooser || !chooser->ActiveSelf()) return;
+    StopChooserTweens();
     if (engine::GameObject* panel = equipPanel.Get())
         engine::TweenScale(panel->transform(), 0.0f, ChooserTime).SetEase(engine::Ease::InBack);
     const engine::Ref<engine::GameObject> shown(chooser);

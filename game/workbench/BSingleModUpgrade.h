@@ -100,6 +100,7 @@ private:
     void BroadcastEquipButtons();
     void OpenChooser();
     void CloseChooser();
+    void StopChooserTweens();
     void Bought();
     void SetButtonTerm(engine::Button* _button, const std::string& _term);
 

@@ -241,6 +241,8 @@ void BWorkbenchUI::ChooseChip(ChipType _kind) {
     chipSelected[slot] = true;
     chipsToScrap[slot] = _kind;
     if (engine::UIImage* image = slotImages[slot].Get()) {
+        // An emptying still fading out would take the new chip's picture away.
+        GetWorld().System<engine::TweenSystem>().Kill(image);
         if (const engine::UIImage* display = DisplayOf(_kind)) image->sprite = display->sprite;
         TweenGraphicAlpha(*image, 1.0f, SlotFadeTime);
     }

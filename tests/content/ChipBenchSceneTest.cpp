@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 #include "game/core/PlayerManager.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/ui/BGiftOverlay.h"
@@ -151,6 +152,14 @@ TEST_F(ChipBenchScene, TakingTheLastChipOffThePadSilencesTheHumAndTheRingKeepsTo
     EXPECT_EQ(bench.landing->transform().localPosition, (engine::Vec2{0.0f, 0.0f}));
     EXPECT_EQ(bench.ratings[0]->Term(), bench.defaultEfficiency);
     EXPECT_EQ(PlayerManager::ChipInventory()[ChipType::Defense], 1) << "nothing scrapped";
+    // Put back at once, while the slot is still fading out: the chip stays on show.
+    Place(bench, 0, bench.ringDefense);
+    bench.TapSlot(0);
+    bench.TapSlot(0);
+    bench.ChooseChip(ChipType::Defense);
+    game.Step(0.5);
+    EXPECT_EQ(bench.ChipInSlot(0), ChipType::Defense);
+    EXPECT_NE(bench.slotImages[0]->sprite, nullptr);
 }
 
 }  // namespace
