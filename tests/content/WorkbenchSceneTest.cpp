@@ -141,6 +141,26 @@ TEST_F(WorkbenchSceneTest, TheSecondHeroineForExactly1000GoldJoinsBecomesActiveA
     EXPECT_FLOAT_EQ(tab.purchaseGroup->alpha, 0.0f);
 }
 
+TEST_F(WorkbenchSceneTest, AnAbilityIsBoughtOnceAndAfterwardsItsDialogOnlyDescribesIt) {
+    ReturningPlayer(700, 3);
+    ASSERT_TRUE(OpenWorkbench());
+    ASSERT_TRUE(OpenTab(Workbench().alienTab.Get()));
+    game::BAbilityUpgrade* counter = nullptr;
+    for (game::BAbilityUpgrade* ability : All<game::BAbilityUpgrade>())
+        if (ability->ability == game::AbiltyType::Counter) counter = ability;
+    ASSERT_NE(counter, nullptr);
+    Tap(*counter);
+    EXPECT_EQ(Shown(Dialog()->buttonTexts.front().Get()), "300");
+    ASSERT_TRUE(ConfirmDialog());
+    EXPECT_EQ(PlayerManager::GoldCount(), 400u);
+    EXPECT_TRUE(PlayerManager::Instance().GetAcquiredStatForGirl(Alien::Cinderjack).X3Unlocked());
+    ASSERT_TRUE(Settle());
+    Tap(*counter);
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_FALSE(Dialog()->confirm->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(PlayerManager::GoldCount(), 400u);
+}
+
 TEST_F(WorkbenchSceneTest, TheCarouselWrapsRoundAndLeavingTheTabShowsNoHeroine) {
     ReturningPlayer(0, 1);
     ASSERT_TRUE(OpenWorkbench());
@@ -193,6 +213,30 @@ TEST_F(WorkbenchSceneTest, PromotingAtLevelTenRaisesTheCapAndStartsGoldAndUpgrad
     EXPECT_FLOAT_EQ(tab.powerLevelSlider->Value(), 0.0f);
     game::SaveLoadManager::Load();
     EXPECT_EQ(PlayerManager::PowerLevel(), 11);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorkbenchSceneTest, TheBackKeyClosesAnOpenDialogFirstAndThenLeavesForTheTitle) {
+    ReturningPlayer(200, 1);
+    ASSERT_TRUE(OpenWorkbench());
+    ASSERT_TRUE(OpenTab(Workbench().alienTab.Get()));
+    Tap(*RowOf(StatType::Stamina)->addButton);
+    ASSERT_TRUE(StepUntil([] { return Dialog() && Dialog()->AcceptsConfirm(); }, 3.0));
+    const auto back = [this] {
+        engine::Input::PushKey(engine::Key::Escape, true);
+        StepFrame();
+        engine::Input::PushKey(engine::Key::Escape, false);
+        StepFrame();
+    };
+    back();
+    EXPECT_TRUE(StepUntil([] { return Dialog() == nullptr; }, 2.0));
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Upgrade");
+    EXPECT_EQ(PlayerManager::GoldCount(), 200u);
+    back();
+    EXPECT_TRUE(StepUntil([] { return engine::SceneManager::ActiveSceneName() == "Title"; }, 5.0));
 }
 
 }  // namespace
