@@ -45,6 +45,8 @@ struct AppOptions {
     // Plays by itself (starting on the gameplay scene unless --scene says otherwise) and prints
     // one summary line at the end.
     bool bot = false;
+    // At exit the host prints frame statistics (headless, every frame is then drawn offscreen).
+    bool stats = false;
     // --dump-save or --verify-save.
     SaveInspection saveInspection = SaveInspection::None;
     bool help = false;

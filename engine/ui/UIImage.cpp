@@ -6,6 +6,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
+#include "engine/render/Triangulate.h"
 
 namespace engine {
 
@@ -158,9 +159,12 @@ void UIImage::Populate(DrawList& _list, const GraphicPlacement& _placement) cons
                       r.height != 0.0f ? 1.0f - (_local.y - r.y) / r.height : 0.0f};
         return DrawVertex{_placement.toScreen.Apply(_local), tinted, uv};
     };
-    for (const Polygon& piece : ApplyFill(*this, ShapePieces(shape, r, cornerRadius, ringThickness), r))
-        for (std::size_t i = 1; i + 1 < piece.size(); ++i)
-            _list.AddTriangle(vertex(piece[0]), vertex(piece[i]), vertex(piece[i + 1]), imageId);
+    for (const Polygon& piece : ApplyFill(*this, ShapePieces(shape, r, cornerRadius, ringThickness), r)) {
+        const std::vector<std::uint32_t> triangles = TriangulateConvex(piece);
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+            _list.AddTriangle(vertex(piece[triangles[i]]), vertex(piece[triangles[i + 1]]), vertex(piece[triangles[i + 2]]),
+                              imageId);
+    }
 }
 
 bool UIImage::HitTest(Vec2 _local, const Rect& _rect) const {

@@ -22,12 +22,14 @@ std::unique_ptr<SoftwareCanvas> SoftwareCanvas::Create(int _width, int _height, 
         _error = std::string("cannot make a software renderer: ") + SDL_GetError();
         return nullptr;
     }
-    canvas->drawer = std::make_unique<SdlDrawer>(canvas->renderer.get(), std::move(_fonts));
+    canvas->drawer = std::make_unique<SdlDrawer>(canvas->renderer.get(), std::move(_fonts), canvas->surface->format->format);
     return canvas;
 }
 
+void SoftwareCanvas::Finish() { SDL_RenderFlush(renderer.get()); }
+
 engine::Color SoftwareCanvas::ReadPixel(int _x, int _y) {
-    SDL_RenderFlush(renderer.get());
+    Finish();
     if (_x < 0 || _y < 0 || _x >= surface->w || _y >= surface->h) return engine::Color::Clear();
     const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(_y) * surface->pitch;
     const Uint8* p = row + static_cast<std::ptrdiff_t>(_x) * 4;
@@ -35,7 +37,7 @@ engine::Color SoftwareCanvas::ReadPixel(int _x, int _y) {
 }
 
 bool SoftwareCanvas::SavePng(const std::string& _path, std::string& _error) {
-    SDL_RenderFlush(renderer.get());
+    Finish();
     const std::string temporary = _path + ".partial";
     if (IMG_SavePNG(surface.get(), temporary.c_str()) != 0) {
         _error = "cannot write '" + _path + "': " + IMG_GetError();

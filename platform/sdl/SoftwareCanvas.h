@@ -18,6 +18,8 @@ public:
                                                   std::string& _error);
 
     void Draw(const engine::DrawList& _list) { drawer->Draw(_list); }
+    // Runs the renderer's queued work, so the picture holds everything drawn so far.
+    void Finish();
     // The pixel as drawn, after the renderer has finished its queued work.
     engine::Color ReadPixel(int _x, int _y);
     // Writes a PNG next to the target and renames it over the target, so a failed write never
