@@ -109,9 +109,10 @@ std::vector<std::uint32_t> TriangulateConvex(std::span<const Vec2> _polygon) {
     const auto next = [n](std::size_t _i) { return (_i + 1) % n; };
     const auto previous = [n](std::size_t _i) { return (_i + n - 1) % n; };
     // Two fronts walk down the two sides from the top; each step moves the higher one on. Each
-    // triangle shares an edge with the one before it: they are handed out every other one first,
-    // so no two in a row share an edge (a software rasteriser may take such a pair for a filled
-    // rectangle when it happens to be one, and round it to whole pixels its own way).
+    // triangle shares an edge with the one before it: they are handed out odd ones first, then
+    // even ones, so that (from six corners on) no two in a row share an edge — a software
+    // rasteriser may take such a pair for a filled rectangle when it happens to be one, and round
+    // it to whole pixels its own way.
     std::vector<std::uint32_t> strip;
     strip.reserve((n - 2) * 3);
     const auto add = [&strip](std::size_t _a, std::size_t _b, std::size_t _c) {
@@ -128,7 +129,7 @@ std::vector<std::uint32_t> TriangulateConvex(std::span<const Vec2> _polygon) {
             b = previous(b);
         }
     }
-    for (const std::size_t parity : {0u, 1u})
+    for (const std::size_t parity : {1u, 0u})
         for (std::size_t t = parity; t * 3 < strip.size(); t += 2)
             triangles.insert(triangles.end(), strip.begin() + static_cast<std::ptrdiff_t>(t * 3),
                              strip.begin() + static_cast<std::ptrdiff_t>(t * 3 + 3));

@@ -42,12 +42,14 @@ void SdlDrawer::Draw(const engine::DrawList& _list) {
     const SDL_Color clear = ToSdlColor(_list.clearColor);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     const SdlBackdropCache::Plan plan = backdrop ? backdrop->Begin(_list, width, height) : SdlBackdropCache::Plan{};
+    lastPlan = plan;
     std::size_t next = 0;
     if (plan.kept > 0 && backdrop->Copy(plan.shift)) {
         ++counts.drawCalls;
         DrawOpenEdges(_list, plan, width, height);
         next = plan.kept;
     } else {
+        lastPlan.kept = 0;
         SDL_RenderClear(renderer);
         if (plan.toKeep > 0) {
             DrawCommands(_list, 0, plan.toKeep);

@@ -38,6 +38,8 @@ public:
     bool Software() const { return backdrop.has_value(); }
     // How many of the last list's first commands the kept backdrop picture shows.
     std::size_t Kept() const { return backdrop ? backdrop->Kept() : 0; }
+    // What the last Draw did with the frame's bottom.
+    const SdlBackdropCache::Plan& LastBackdrop() const { return lastPlan; }
     const SdlTextureCache& Textures() const { return textures; }
     const SdlTextCache& Texts() const { return texts; }
 
@@ -57,6 +59,7 @@ private:
     std::optional<SdlBackdropCache> backdrop;
     std::vector<SDL_Vertex> vertices;
     Counts counts;
+    SdlBackdropCache::Plan lastPlan;
 };
 
 }  // namespace platform

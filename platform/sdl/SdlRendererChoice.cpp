@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "engine/core/Log.h"
 
@@ -20,6 +22,17 @@ int DriverIndex(std::string_view _name) {
         if (SDL_GetRenderDriverInfo(i, &info) == 0 && _name == info.name) return i;
     }
     return -1;
+}
+
+// A Linux desktop reaches its GPU through a DRM device (or WSL's GPU bridge); without one, OpenGL
+// can only run on the CPU, and loading it just to find that out would cost its libraries' memory.
+bool MayHaveGpu() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code error;
+    return std::filesystem::exists("/dev/dri", error) || std::filesystem::exists("/dev/dxg", error);
+#else
+    return true;
+#endif
 }
 
 RendererPtr CreateSoftware(SDL_Window* _window) {
@@ -58,21 +71,25 @@ RendererPtr SdlRendererChoice::Create(SDL_Window* _window) {
         engine::Log::Warning("the renderer '{}' asked for cannot be made ({}); drawing in software", asked, SDL_GetError());
         return CreateSoftware(_window);
     }
+    const bool mayHaveGpu = MayHaveGpu();
+    std::string passedOver;
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
         SDL_RendererInfo info;
         if (SDL_GetRenderDriverInfo(i, &info) != 0 || (info.flags & SDL_RENDERER_ACCELERATED) == 0) continue;
         if (UsesOpenGl(info.name)) {
+            if (!mayHaveGpu) continue;
             const std::string device = ProbeGlRenderer(i);
             if (device.empty()) continue;
             if (IsSoftwareRasteriser(device)) {
-                engine::Log::Info("the {} driver runs on the CPU ({}); drawing with the software renderer", info.name, device);
+                passedOver += (passedOver.empty() ? "" : ", ") + std::string(info.name) + " on " + device;
                 continue;
             }
         }
         if (RendererPtr renderer{SDL_CreateRenderer(_window, i, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)})
             return renderer;
     }
-    engine::Log::Info("no GPU renderer; drawing in software");
+    if (passedOver.empty()) engine::Log::Info("no GPU renderer: drawing in software");
+    else engine::Log::Info("no GPU renderer ({} run on the CPU): drawing in software", passedOver);
     return CreateSoftware(_window);
 }
 

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/render/Image.h"
+#include "engine/render/RenderMath.h"
 #include "engine/render/TextMeasure.h"
 #include "platform/sdl/SoftwareCanvas.h"
 
@@ -30,6 +32,16 @@ void AddRect(DrawList& _list, Rect _r, Color _color, std::uint32_t _imageId = 0)
     const DrawVertex c{{_r.x + _r.width, _r.y + _r.height}, _color, {1, 1}};
     const DrawVertex d{{_r.x, _r.y + _r.height}, _color, {0, 1}};
     _list.AddQuad(a, b, c, d, _imageId);
+}
+
+// The same quad as a run of its own with a content key, as one renderer's triangles come.
+void AddKeyedRect(DrawList& _list, Rect _r, Color _top, Color _bottom, std::uint64_t _key, std::uint32_t _imageId = 0) {
+    const engine::DrawVertex a{{_r.x, _r.y}, _top, {0, 0}};
+    const engine::DrawVertex b{{_r.x + _r.width, _r.y}, _top, {1, 0}};
+    const engine::DrawVertex c{{_r.x + _r.width, _r.y + _r.height}, _bottom, {1, 1}};
+    const engine::DrawVertex d{{_r.x, _r.y + _r.height}, _bottom, {0, 1}};
+    const engine::DrawVertex triangles[] = {a, b, c, a, c, d};
+    engine::AppendTriangles(_list, triangles, _imageId, _key);
 }
 
 ::testing::AssertionResult Near(Color _actual, Color _expected) {
@@ -201,6 +213,124 @@ TEST_F(SdlDrawerTest, InstalledMeasureUsesTheFontsRealAdvances) {
     EXPECT_GE(ink.minX, 4);
     EXPECT_LE(ink.maxX, 4 + static_cast<int>(wide.x));
     EXPECT_GT(ink.maxX, 4 + static_cast<int>(wide.x * 0.8f)) << "measure much wider than the ink";
+}
+
+TEST_F(SdlDrawerTest, ConsecutiveRunsOfOneImageGoToSdlAsOneCallInTheirOrder) {
+    engine::Image image(1, 1);
+    image.EditPixels() = {0, 255, 0, 255};
+    const auto key = [] { return DrawList::NewContentKey(); };
+    // Three flat runs, each a command of its own; the last one half transparent over the second.
+    AddKeyedRect(list, {0, 0, 60, 60}, Red, Red, key());
+    AddKeyedRect(list, {30, 30, 60, 60}, Blue, Blue, key());
+    AddKeyedRect(list, {70, 70, 20, 20}, Color::White().WithAlpha(0.5f), Color::White().WithAlpha(0.5f), key());
+    AddKeyedRect(list, {100, 0, 40, 40}, Color::White(), Color::White(), key(), image.Id());
+    AddKeyedRect(list, {110, 10, 40, 40}, Red, Red, key());
+    ASSERT_EQ(list.commands.size(), 5u);
+    canvas->Draw(list);
+
+    // The flat runs go as one batch, which the software renderer splits where opaque triangles
+    // (drawn without blending) meet translucent ones; then the textured run; then the last one.
+    ASSERT_TRUE(canvas->Drawer().Software());
+    EXPECT_EQ(canvas->Drawer().LastCounts().drawCalls, 4u);
+    EXPECT_EQ(canvas->Drawer().LastCounts().vertices, 30u);
+    const struct {
+        int x, y;
+        Color expected;
+    } pixels[] = {{15, 15, Red}, {45, 45, Blue}, {65, 65, Blue}, {80, 80, {0.5f, 0.5f, 1, 1}}, {105, 5, {0, 1, 0, 1}},
+                  {120, 20, Red}, {145, 45, Red}};
+    for (const auto& p : pixels) {
+        SCOPED_TRACE(testing::Message() << "pixel " << p.x << "," << p.y);
+        EXPECT_TRUE(Near(canvas->ReadPixel(p.x, p.y), p.expected));
+    }
+}
+
+class SdlDrawerBackdropTest : public SdlDrawerTest {
+protected:
+    // Three gradients over the whole picture at _shift, under keys that stay while the bottom does.
+    void AddBottom(engine::Vec2 _shift, Color _tint = Color::White()) {
+        const Rect whole{_shift.x - 20, _shift.y - 20, Width + 40, Height + 40};
+        AddKeyedRect(list, whole, Color::Hex(0x204060) * _tint, Color::Hex(0x60a0e0) * _tint, keys[0]);
+        AddKeyedRect(list, whole, Color::Hex(0xff8000, 0.4f), Color::Hex(0x0080ff, 0.6f), keys[1]);
+        AddKeyedRect(list, {_shift.x + 30, _shift.y + 10, 80, 70}, Color::Hex(0xffffff, 0.3f), Color::Hex(0x000000, 0.5f), keys[2]);
+    }
+    // A frame: the bottom, then a figure that moves every frame.
+    void DrawFrame(int _frame, engine::Vec2 _shift = {}) {
+        list.Clear(Width, Height, Black);
+        AddBottom(_shift, tint);
+        AddRect(list, {static_cast<float>(_frame * 7 % 120), 40, 20, 20}, Color::Hex(0xffff00, 0.8f));
+        canvas->Draw(list);
+    }
+    // Every pixel of the canvas against the same list drawn on a fresh one.
+    ::testing::AssertionResult LooksLikeAFreshDrawing() {
+        std::string error;
+        const auto fresh = platform::SoftwareCanvas::Create(Width, Height, fonts, error);
+        fresh->Draw(list);
+        int differing = 0;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                const Color a = canvas->ReadPixel(x, y), b = fresh->ReadPixel(x, y);
+                if (a.r != b.r || a.g != b.g || a.b != b.b) ++differing;
+            }
+        if (differing == 0) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << differing << " pixels differ from a fresh drawing";
+    }
+    void Renew() {
+        for (std::uint64_t& key : keys) key = DrawList::NewContentKey();
+    }
+
+    std::uint64_t keys[3] = {DrawList::NewContentKey(), DrawList::NewContentKey(), DrawList::NewContentKey()};
+    Color tint = Color::White();
+};
+
+TEST_F(SdlDrawerBackdropTest, ASteadyBottomIsDrawnOnceMoreThenCopiedAndLooksTheSame) {
+    const std::uint32_t all = 4 * 6, figure = 6;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        engine::Vec2 shift;
+        std::uint32_t drawnVertices;
+        std::size_t kept;
+    } frames[] = {
+        {"first frame", [] {}, {}, all, 0},
+        {"the same bottom again: drawn and kept", [] {}, {}, all, 3},
+        {"kept bottom copied", [] {}, {}, figure, 3},
+        {"and again", [] {}, {}, figure, 3},
+        // A shaken camera: the same runs made again, three pixels right and two up.
+        {"bottom moved as a whole", [this] { Renew(); }, {3, -2}, figure + 2 * 3 * 6, 3},
+        {"back where it was", [this] { Renew(); }, {}, figure, 3},
+        {"bottom recoloured", [this] { Renew(); tint = {0.5f, 1, 1, 1}; }, {}, all, 3},
+        {"recoloured bottom steady: kept again", [] {}, {}, all, 3},
+        {"new bottom copied", [] {}, {}, figure, 3},
+    };
+    int frame = 0;
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.name);
+        f.change();
+        DrawFrame(frame++, f.shift);
+        EXPECT_EQ(canvas->Drawer().LastCounts().vertices, f.drawnVertices);
+        EXPECT_EQ(canvas->Drawer().Kept(), f.kept);
+        EXPECT_TRUE(LooksLikeAFreshDrawing());
+    }
+}
+
+TEST_F(SdlDrawerBackdropTest, ABottomMovedFartherThanItsReachOrCheaperThanACopyIsDrawnAfresh) {
+    DrawFrame(0);
+    DrawFrame(1);
+    ASSERT_EQ(canvas->Drawer().Kept(), 3u);
+    Renew();
+    const float far = static_cast<float>(std::min(Width, Height) / platform::SdlBackdropCache::ShiftDivisor + 2);
+    DrawFrame(2, {far, 0});
+    EXPECT_EQ(canvas->Drawer().LastCounts().vertices, 4u * 6u);
+    EXPECT_TRUE(LooksLikeAFreshDrawing());
+
+    // A bottom of one small shape costs less to draw than a copy of the whole picture.
+    for (int frame = 0; frame < 4; ++frame) {
+        list.Clear(Width, Height, Black);
+        AddKeyedRect(list, {10, 10, 20, 20}, Red, Blue, keys[0]);
+        canvas->Draw(list);
+        EXPECT_EQ(canvas->Drawer().LastCounts().vertices, 6u);
+    }
+    EXPECT_TRUE(LooksLikeAFreshDrawing());
 }
 
 }  // namespace

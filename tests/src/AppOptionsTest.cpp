@@ -55,7 +55,10 @@ TEST(AppOptions, GoodCommandLinesSetWhatTheyName) {
         {{"--scene", "Title"}, [](const AppOptions& _o) {
              EXPECT_FALSE(_o.bot);
              EXPECT_FALSE(_o.skipTutorial);
+             EXPECT_FALSE(_o.stats);
          }},
+        {{"--stats"}, [](const AppOptions& _o) { EXPECT_TRUE(_o.stats); }},
+        {{"--headless", "--stats"}, [](const AppOptions& _o) { EXPECT_TRUE(_o.stats && _o.headless); }},
     };
     for (const auto& c : cases) {
         std::string line;

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Screen.h"
+#include "game/core/BattleManager.h"
+#include "platform/sdl/SoftwareCanvas.h"
+#include "src/AppBoot.h"
+#include "tests/support/GameplaySession.h"
+
+namespace {
+
+class BattleDrawingTest : public testing_support::GameplaySession {
+protected:
+    void SetUp() override {
+        std::string error;
+        fonts = platform::SdlFonts::Open(platform::FontFiles{}, error);
+        ASSERT_TRUE(fonts) << error;
+        platform::SdlFonts::InstallTextMeasure(fonts);
+        engine::Screen::SetSize(Width, Height);
+        canvas = platform::SoftwareCanvas::Create(Width, Height, fonts, error);
+        ASSERT_TRUE(canvas) << error;
+    }
+
+    // Pixels of the canvas that differ from the same list drawn on a fresh canvas.
+    int DifferFromAFreshDrawing(const engine::DrawList& _list) {
+        std::string error;
+        const auto fresh = platform::SoftwareCanvas::Create(Width, Height, fonts, error);
+        fresh->Draw(_list);
+        int differing = 0;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                const engine::Color a = canvas->ReadPixel(x, y), b = fresh->ReadPixel(x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        return differing;
+    }
+
+    static constexpr int Width = 640, Height = 360;
+    std::shared_ptr<platform::SdlFonts> fonts;
+    std::unique_ptr<platform::SoftwareCanvas> canvas;
+};
+
+TEST_F(BattleDrawingTest, FramesDrawnOverTheKeptRoomLookExactlyAsIfDrawnAfresh) {
+    app::SkipTutorialInSave();
+    Play(0.0);
+    for (int frame = 0; frame < 60 * 40 && !game::BattleManager::InBattle(); ++frame) StepFrame();
+    ASSERT_TRUE(game::BattleManager::InBattle());
+
+    engine::DrawList list;
+    int kept = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        StepFrame();
+        engine::FrameRenderer::Build(*world, list);
+        canvas->Draw(list);
+        const platform::SdlBackdropCache::Plan& plan = canvas->Drawer().LastBackdrop();
+        // A shaken camera moves the kept room by a fraction of a pixel: only still frames are exact.
+        if (plan.kept == 0 || plan.shift.x != 0 || plan.shift.y != 0) continue;
+        ++kept;
+        std::size_t room = 0;
+        for (std::size_t c = 0; c < plan.kept; ++c) room += list.commands[c].vertexCount;
+        EXPECT_GT(room, 1000u);
+        EXPECT_EQ(canvas->Drawer().LastCounts().vertices, list.vertices.size() - room) << "the kept room was drawn again";
+        EXPECT_EQ(DifferFromAFreshDrawing(list), 0) << "frame " << frame;
+    }
+    EXPECT_GT(kept, 20) << "the room behind the battle was not kept";
+}
+
+}  // namespace
