@@ -1,8 +1,9 @@
 // A battle frame of the gameplay scene drawn the way a machine without a GPU draws it: the real
 // draw list (built by the frame renderer) through SDL's software renderer into an offscreen
-// picture, at 1280x720 and at 2048x1152. The time is the frame's build, draw and the renderer's
-// queued work; "draw_calls" and "vertices" are what the drawer handed to SDL per frame. A frame
-// at 60 fps is 16.7 ms.
+// picture, at 1280x720 and at 2048x1152. The same 600 battle frames of the seeded bot's run are
+// drawn one after the other, as a window draws them. The time is the frame's build, draw and the
+// renderer's queued work; "draw_calls" and "vertices" are what the drawer handed to SDL per
+// frame. A frame at 60 fps is 16.7 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -67,7 +68,7 @@ void SoftwareDrawInBattle(benchmark::State& _state) {
     _state.counters["draw_calls"] = drawCalls / frames;
     _state.counters["vertices"] = vertices / frames;
 }
-BENCHMARK(SoftwareDrawInBattle)->Args({1280, 720})->Args({2048, 1152})->MinTime(3.0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SoftwareDrawInBattle)->Args({1280, 720})->Args({2048, 1152})->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

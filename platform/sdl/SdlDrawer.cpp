@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/sdl/SdlColor.h"
+#include "platform/sdl/SdlGradientQuad.h"
 
 namespace platform {
 
@@ -127,15 +128,35 @@ std::size_t SdlDrawer::DrawTriangles(const engine::DrawList& _list, std::size_t 
         Submit(texture, 0, vertices.size(), SDL_BLENDMODE_BLEND);
         return next;
     }
+    const auto gradientAt = [this](std::size_t _start) {
+        return _start + 6 <= vertices.size() ? SdlGradientQuad::Find(&vertices[_start]) : std::nullopt;
+    };
     for (std::size_t start = 0; start < vertices.size();) {
+        if (const std::optional<SdlGradientQuad> quad = gradientAt(start)) {
+            FillGradient(*quad);
+            start += 6;
+            continue;
+        }
         const bool opaque = Opaque(&vertices[start]);
         std::size_t stop = start + 3;
-        while (stop < vertices.size() && Opaque(&vertices[stop]) == opaque) stop += 3;
+        while (stop < vertices.size() && Opaque(&vertices[stop]) == opaque && !gradientAt(stop)) stop += 3;
         Submit(nullptr, start, stop - start, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         start = stop;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     return next;
+}
+
+void SdlDrawer::FillGradient(const SdlGradientQuad& _quad) {
+    // Only the rows (columns) on the target are filled.
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const int origin = _quad.vertical ? _quad.rect.y : _quad.rect.x;
+    const int span = _quad.vertical ? _quad.rect.h : _quad.rect.w;
+    const int first = std::clamp(-origin, 0, span);
+    const int last = std::clamp((_quad.vertical ? height : width) - origin, first, span);
+    counts.drawCalls += static_cast<std::uint32_t>(_quad.Fill(renderer, first, last));
+    counts.vertices += 6;
 }
 
 void SdlDrawer::Submit(SDL_Texture* _texture, std::size_t _first, std::size_t _count, SDL_BlendMode _blend) {

@@ -13,12 +13,15 @@
 
 namespace platform {
 
+struct SdlGradientQuad;
+
 // Draws an engine::DrawList on an SDL_Renderer (a window's or a software surface's): triangle runs
 // with per-vertex colour and alpha blending, textured runs from engine::Images, text lines through
 // SDL_ttf and clip rectangles. Consecutive runs that sample the same image go to SDL as one call.
 // On a renderer that draws in software, triangles that are opaque at every corner are drawn
-// without blending (the same pixels, without the blend pass), and the frame's steady bottom is
-// kept as a picture (see SdlBackdropCache). The renderer must outlive the drawer.
+// without blending (the same pixels, without the blend pass), upright gradient rectangles are
+// filled in bands (see SdlGradientQuad), and the frame's steady bottom is kept as a picture (see
+// SdlBackdropCache). The renderer must outlive the drawer.
 class SdlDrawer {
 public:
     // What one Draw handed to SDL: geometry, copy and text calls, and the vertices of the geometry.
@@ -50,6 +53,7 @@ private:
     // returns the index of the first command it did not draw.
     std::size_t DrawTriangles(const engine::DrawList& _list, std::size_t _index, std::size_t _end);
     void Submit(SDL_Texture* _texture, std::size_t _first, std::size_t _count, SDL_BlendMode _blend);
+    void FillGradient(const SdlGradientQuad& _quad);
     void DrawText(const engine::DrawText& _text);
     void SetClip(const engine::Rect& _clip);
 

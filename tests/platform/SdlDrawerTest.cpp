@@ -6,10 +6,12 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/render/Image.h"
 #include "engine/render/RenderMath.h"
 #include "engine/render/TextMeasure.h"
+#include "platform/sdl/SdlColor.h"
 #include "platform/sdl/SoftwareCanvas.h"
 
 namespace {
@@ -331,6 +333,65 @@ TEST_F(SdlDrawerBackdropTest, ABottomMovedFartherThanItsReachOrCheaperThanACopyI
         EXPECT_EQ(canvas->Drawer().LastCounts().vertices, 6u);
     }
     EXPECT_TRUE(LooksLikeAFreshDrawing());
+}
+
+TEST_F(SdlDrawerTest, GradientRectanglesFilledInBandsMatchSdlsOwnTriangles) {
+    // Bands pay off on big rectangles only: a bigger picture.
+    constexpr int W = 640, H = 400;
+    std::string error;
+    const auto big = platform::SoftwareCanvas::Create(W, H, fonts, error);
+    ASSERT_TRUE(big) << error;
+    const struct {
+        const char* name;
+        Rect rect;
+        Color first, second;
+        bool vertical;
+        bool inBands;
+    } cases[] = {
+        {"top to bottom", {20, 10, 600, 380}, Color::Hex(0x2a2046), Color::Hex(0x0c0a16), true, true},
+        {"left to right, corners between pixels", {3.6f, 7.2f, 630.3f, 360.9f}, Color::Hex(0x806040), Color::Hex(0x604080), false, true},
+        {"hanging over the edges", {-30, -12, 700, 440}, Color::Hex(0x10e0a0), Color::Hex(0x40a080), true, true},
+        // Too small for its many bands, and blended bands would round differently: SDL's triangles.
+        {"small", {20, 20, 100, 50}, Color::Hex(0xffffff), Color::Hex(0x0000ff), true, false},
+        {"translucent over red", {20, 20, 600, 300}, Color::Hex(0xffffff, 0.1f), Color::Hex(0x0000ff, 0.9f), true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list.Clear(W, H, Black);
+        AddRect(list, {0, 0, W, H}, Red);
+        const Rect& r = c.rect;
+        const Color topLeft = c.first, topRight = c.vertical ? c.first : c.second;
+        const Color bottomLeft = c.vertical ? c.second : c.first, bottomRight = c.second;
+        list.AddQuad({{r.x, r.y}, topLeft, {}}, {{r.x + r.width, r.y}, topRight, {}}, {{r.x + r.width, r.y + r.height}, bottomRight, {}},
+                     {{r.x, r.y + r.height}, bottomLeft, {}});
+        big->Draw(list);
+        EXPECT_EQ(big->Drawer().LastCounts().drawCalls > 4u, c.inBands);
+
+        // The same triangles straight through SDL, on a renderer of its own.
+        const platform::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32));
+        const platform::RendererPtr sdl(SDL_CreateSoftwareRenderer(surface.get()));
+        SDL_SetRenderDrawColor(sdl.get(), 255, 0, 0, 255);
+        SDL_RenderClear(sdl.get());
+        SDL_SetRenderDrawBlendMode(sdl.get(), SDL_BLENDMODE_BLEND);
+        std::vector<SDL_Vertex> triangles;
+        for (std::size_t i = 6; i < list.vertices.size(); ++i) {
+            const engine::DrawVertex& v = list.vertices[i];
+            triangles.push_back({{v.position.x, v.position.y}, platform::ToSdlColor(v.color), {0, 0}});
+        }
+        SDL_RenderGeometry(sdl.get(), nullptr, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
+        SDL_RenderFlush(sdl.get());
+        int differing = 0, worst = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const Color a = big->ReadPixel(x, y);
+                const auto* p = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+                const int d = std::max({std::abs(platform::ToByte(a.r) - p[0]), std::abs(platform::ToByte(a.g) - p[1]),
+                                        std::abs(platform::ToByte(a.b) - p[2])});
+                differing += d != 0;
+                worst = std::max(worst, d);
+            }
+        EXPECT_EQ(differing, 0) << "worst by " << worst;
+    }
 }
 
 }  // namespace
