@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
+#include "platform/sdl/RasterCost.h"
 
 namespace platform {
 
@@ -13,10 +14,6 @@ namespace {
 
 // Vertices of a run that moved as a whole agree to within this many pixels.
 constexpr float MoveTolerance = 0.01f;
-
-std::size_t RunEnd(const engine::DrawList& _list, const engine::DrawCommand& _command) {
-    return std::min<std::size_t>(std::size_t{_command.firstVertex} + _command.vertexCount, _list.vertices.size());
-}
 
 }  // namespace
 
@@ -33,29 +30,6 @@ std::vector<SdlBackdropCache::Run> SdlBackdropCache::BottomRuns(const engine::Dr
         runs.push_back({command.contentKey, command.imageId, version});
     }
     return runs;
-}
-
-double SdlBackdropCache::CoveredPixels(const engine::DrawList& _list, std::size_t _begin, std::size_t _end, int _width,
-                                       int _height) {
-    // A software rasteriser visits each triangle's whole bounding box.
-    double pixels = 0.0;
-    for (std::size_t c = _begin; c < _end; ++c) {
-        const engine::DrawCommand& command = _list.commands[c];
-        const std::size_t end = RunEnd(_list, command);
-        for (std::size_t v = command.firstVertex; v + 3 <= end; v += 3) {
-            float left = _list.vertices[v].position.x, right = left;
-            float top = _list.vertices[v].position.y, bottom = top;
-            for (std::size_t k = v + 1; k < v + 3; ++k) {
-                const engine::Vec2 p = _list.vertices[k].position;
-                left = std::min(left, p.x), right = std::max(right, p.x);
-                top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-            }
-            const float w = std::min(right, static_cast<float>(_width)) - std::max(left, 0.0f);
-            const float h = std::min(bottom, static_cast<float>(_height)) - std::max(top, 0.0f);
-            if (w > 0.0f && h > 0.0f) pixels += static_cast<double>(w) * h;
-        }
-    }
-    return pixels;
 }
 
 std::size_t SdlBackdropCache::SteadyFor(int _frames) const {
@@ -112,7 +86,7 @@ SdlBackdropCache::Plan SdlBackdropCache::Begin(const engine::DrawList& _list, in
         // Taking in more runs is worth it when they cover a good part of the screen.
         const std::size_t grown = SteadyFor(GrowFrames);
         if (moved == engine::Vec2{} && grown > keptRuns.size() &&
-            CoveredPixels(_list, keptRuns.size(), grown, _width, _height) > screen / 4.0) {
+            RasterisedPixels(_list, keptRuns.size(), grown, _width, _height) > screen / 4.0) {
             plan.toKeep = toKeep = grown;
         } else {
             plan.kept = keptRuns.size();
@@ -121,7 +95,7 @@ SdlBackdropCache::Plan SdlBackdropCache::Begin(const engine::DrawList& _list, in
         return plan;
     }
     const std::size_t steady = SteadyFor(SteadyFrames);
-    if (steady > 0 && CoveredPixels(_list, 0, steady, _width, _height) > screen) plan.toKeep = toKeep = steady;
+    if (steady > 0 && RasterisedPixels(_list, 0, steady, _width, _height) > screen) plan.toKeep = toKeep = steady;
     return plan;
 }
 

@@ -62,9 +62,6 @@ private:
     };
 
     static std::vector<Run> BottomRuns(const engine::DrawList& _list);
-    // The pixels a software rasteriser visits for the commands from _begin to _end.
-    static double CoveredPixels(const engine::DrawList& _list, std::size_t _begin, std::size_t _end, int _width,
-                                int _height);
     // The most leading runs that have been the same for at least _frames frames.
     std::size_t SteadyFor(int _frames) const;
     // Whether the list begins with the kept runs, and how far they moved; false when they are

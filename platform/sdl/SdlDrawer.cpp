@@ -28,17 +28,20 @@ bool Opaque(const SDL_Vertex* _triangle) {
 
 }  // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* _renderer, std::shared_ptr<SdlFonts> _fonts, std::uint32_t _surfaceFormat)
-    : renderer(_renderer), textures(_renderer), texts(_renderer, std::move(_fonts)) {
-    if (DrawsInSoftware(_renderer)) backdrop.emplace(_renderer, TargetFormat(_renderer, _surfaceFormat));
+SdlDrawer::SdlDrawer(SDL_Renderer* _renderer, std::shared_ptr<SdlFonts> _fonts, std::uint32_t _surfaceFormat,
+                     Pictures _pictures)
+    : renderer(_renderer), textures(_renderer), texts(_renderer, _fonts), software(DrawsInSoftware(_renderer)) {
+    if (!software || _pictures == Pictures::None) return;
+    backdrop.emplace(_renderer, TargetFormat(_renderer, _surfaceFormat));
+    pictures = std::make_unique<SdlPictureCache>(_renderer, std::move(_fonts));
 }
 
 void SdlDrawer::Draw(const engine::DrawList& _list) {
     counts = {};
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
+    if (pictures) pictures->BeginFrame(_list);
 
     const SDL_Color clear = ToSdlColor(_list.clearColor);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
@@ -58,7 +61,7 @@ void SdlDrawer::Draw(const engine::DrawList& _list) {
             next = plan.toKeep;
         }
     }
-    DrawCommands(_list, next, _list.commands.size());
+    DrawAbove(_list, next, _list.commands.size());
     SDL_RenderSetClipRect(renderer, nullptr);
     textures.DropDeadImages();
 }
@@ -83,6 +86,23 @@ void SdlDrawer::DrawOpenEdges(const engine::DrawList& _list, const SdlBackdropCa
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlDrawer::DrawAbove(const engine::DrawList& _list, std::size_t _begin, std::size_t _end) {
+    if (!pictures) return DrawCommands(_list, _begin, _end);
+    for (std::size_t i = _begin; i < _end;) {
+        const std::size_t steady = pictures->SteadyRunEnd(i, _end);
+        if (steady > i && pictures->Draw(_list, i, steady, width, height)) {
+            ++counts.drawCalls;
+            i = steady;
+            continue;
+        }
+        // Drawn as they are, up to the next steady run, so that batches keep together.
+        std::size_t stop = std::max(steady, i + 1);
+        while (stop < _end && pictures->SteadyRunEnd(stop, _end) == stop) ++stop;
+        DrawCommands(_list, i, stop);
+        i = stop;
+    }
 }
 
 void SdlDrawer::DrawCommands(const engine::DrawList& _list, std::size_t _begin, std::size_t _end) {
@@ -124,7 +144,7 @@ std::size_t SdlDrawer::DrawTriangles(const engine::DrawList& _list, std::size_t 
     }
     // Textured triangles blend by their texture's mode; flat ones by the draw mode, which a
     // software renderer only needs for the triangles that are not opaque.
-    if (texture || !backdrop) {
+    if (texture || !software) {
         Submit(texture, 0, vertices.size(), SDL_BLENDMODE_BLEND);
         return next;
     }
@@ -149,8 +169,6 @@ std::size_t SdlDrawer::DrawTriangles(const engine::DrawList& _list, std::size_t 
 
 void SdlDrawer::FillGradient(const SdlGradientQuad& _quad) {
     // Only the rows (columns) on the target are filled.
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
     const int origin = _quad.vertical ? _quad.rect.y : _quad.rect.x;
     const int span = _quad.vertical ? _quad.rect.h : _quad.rect.w;
     const int first = std::clamp(-origin, 0, span);

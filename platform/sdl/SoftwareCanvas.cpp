@@ -9,7 +9,7 @@
 namespace platform {
 
 std::unique_ptr<SoftwareCanvas> SoftwareCanvas::Create(int _width, int _height, std::shared_ptr<SdlFonts> _fonts,
-                                                       std::string& _error) {
+                                                       std::string& _error, SdlDrawer::Pictures _pictures) {
     std::unique_ptr<SoftwareCanvas> canvas(new SoftwareCanvas());
     canvas->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!canvas->surface) {
@@ -22,7 +22,8 @@ std::unique_ptr<SoftwareCanvas> SoftwareCanvas::Create(int _width, int _height, 
         _error = std::string("cannot make a software renderer: ") + SDL_GetError();
         return nullptr;
     }
-    canvas->drawer = std::make_unique<SdlDrawer>(canvas->renderer.get(), std::move(_fonts), canvas->surface->format->format);
+    canvas->drawer =
+        std::make_unique<SdlDrawer>(canvas->renderer.get(), std::move(_fonts), canvas->surface->format->format, _pictures);
     return canvas;
 }
 

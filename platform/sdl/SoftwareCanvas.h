@@ -15,7 +15,8 @@ class SoftwareCanvas {
 public:
     // Null (and a message in _error) when the surface or renderer cannot be made.
     static std::unique_ptr<SoftwareCanvas> Create(int _width, int _height, std::shared_ptr<SdlFonts> _fonts,
-                                                  std::string& _error);
+                                                  std::string& _error,
+                                                  SdlDrawer::Pictures _pictures = SdlDrawer::Pictures::Kept);
 
     void Draw(const engine::DrawList& _list) { drawer->Draw(_list); }
     // Runs the renderer's queued work, so the picture holds everything drawn so far.
@@ -26,6 +27,8 @@ public:
     // leaves a torn file; false (and a message in _error) on failure.
     bool SavePng(const std::string& _path, std::string& _error);
 
+    // The picture itself (RGBA, 4 bytes a pixel), as of the last Finish.
+    const SDL_Surface& Surface() const { return *surface; }
     int Width() const { return surface->w; }
     int Height() const { return surface->h; }
     SdlDrawer& Drawer() { return *drawer; }

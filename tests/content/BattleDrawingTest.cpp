@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -25,18 +27,25 @@ protected:
         ASSERT_TRUE(canvas) << error;
     }
 
-    // Pixels of the canvas that differ from the same list drawn on a fresh canvas.
-    int DifferFromAFreshDrawing(const engine::DrawList& _list) {
+    struct Difference {
+        int pixels = 0;  // that differ at all
+        int most = 0;    // levels (0-255) of the largest difference
+    };
+    // The canvas against the same list drawn on a fresh canvas, which keeps no pictures.
+    Difference FromAFreshDrawing(const engine::DrawList& _list) {
         std::string error;
-        const auto fresh = platform::SoftwareCanvas::Create(Width, Height, fonts, error);
+        const auto fresh = platform::SoftwareCanvas::Create(Width, Height, fonts, error, platform::SdlDrawer::Pictures::None);
         fresh->Draw(_list);
-        int differing = 0;
+        Difference difference;
         for (int y = 0; y < Height; ++y)
             for (int x = 0; x < Width; ++x) {
                 const engine::Color a = canvas->ReadPixel(x, y), b = fresh->ReadPixel(x, y);
-                differing += a.r != b.r || a.g != b.g || a.b != b.b;
+                const int levels = static_cast<int>(
+                    std::lround(255.0f * std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)})));
+                difference.pixels += levels > 0;
+                difference.most = std::max(difference.most, levels);
             }
-        return differing;
+        return difference;
     }
 
     static constexpr int Width = 640, Height = 360;
@@ -44,29 +53,35 @@ protected:
     std::unique_ptr<platform::SoftwareCanvas> canvas;
 };
 
-TEST_F(BattleDrawingTest, FramesDrawnOverTheKeptRoomLookExactlyAsIfDrawnAfresh) {
+TEST_F(BattleDrawingTest, FramesDrawnFromKeptPicturesLookAsIfDrawnAfresh) {
     app::SkipTutorialInSave();
     Play(0.0);
     for (int frame = 0; frame < 60 * 40 && !game::BattleManager::InBattle(); ++frame) StepFrame();
     ASSERT_TRUE(game::BattleManager::InBattle());
 
     engine::DrawList list;
-    int kept = 0;
+    int kept = 0, pictured = 0;
     for (int frame = 0; frame < 40; ++frame) {
         StepFrame();
         engine::FrameRenderer::Build(*world, list);
         canvas->Draw(list);
         const platform::SdlBackdropCache::Plan& plan = canvas->Drawer().LastBackdrop();
-        // A shaken camera moves the kept room by a fraction of a pixel: only still frames are exact.
+        // A shaken camera moves the kept room by a fraction of a pixel: only still frames compare.
         if (plan.kept == 0 || plan.shift.x != 0 || plan.shift.y != 0) continue;
         ++kept;
         std::size_t room = 0;
         for (std::size_t c = 0; c < plan.kept; ++c) room += list.commands[c].vertexCount;
         EXPECT_GT(room, 1000u);
-        EXPECT_EQ(canvas->Drawer().LastCounts().vertices, list.vertices.size() - room) << "the kept room was drawn again";
-        EXPECT_EQ(DifferFromAFreshDrawing(list), 0) << "frame " << frame;
+        EXPECT_LE(canvas->Drawer().LastCounts().vertices, list.vertices.size() - room) << "the kept room was drawn again";
+        pictured += canvas->Drawer().LastCounts().vertices < list.vertices.size() - room;
+        // The room's picture is its pixels; the buttons' pictures are blended in whole, which may
+        // round a level or two differently where they are see-through.
+        const Difference difference = FromAFreshDrawing(list);
+        EXPECT_LE(difference.most, 2) << "frame " << frame;
+        EXPECT_LT(difference.pixels, Width * Height / 10) << "frame " << frame;
     }
     EXPECT_GT(kept, 20) << "the room behind the battle was not kept";
+    EXPECT_GT(pictured, 10) << "nothing above the room was drawn from a picture";
 }
 
 }  // namespace

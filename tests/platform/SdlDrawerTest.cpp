@@ -394,4 +394,81 @@ TEST_F(SdlDrawerTest, GradientRectanglesFilledInBandsMatchSdlsOwnTriangles) {
     }
 }
 
+class SdlDrawerPictureTest : public SdlDrawerTest {
+protected:
+    // A frame: a figure that moves every frame (so there is no steady bottom), then a steady run of
+    // many see-through and opaque shapes (keyed by frame-independent keys unless renewed), a clip
+    // holding the last of them to the left half, and a label.
+    void DrawFrame(int _frame) {
+        list.Clear(Width, Height, Black);
+        AddRect(list, {static_cast<float>(_frame % 50), 0, 30, 30}, Blue);
+        for (int i = 0; i < 40; ++i) {
+            const float x = static_cast<float>(i % 10) * 15.0f, y = 20.0f + static_cast<float>(i / 10) * 15.0f;
+            AddKeyedRect(list, {x, y, 20, 20}, Color::Hex(0xff8000, 0.35f + 0.015f * i), Color::Hex(0x30c0ff, 0.6f), keys[i]);
+        }
+        list.SetClip({0, 0, 80, Height});
+        AddKeyedRect(list, {60, 70, 60, 20}, Red, Red, keys[40]);
+        list.ClearClip();
+        list.AddText(DrawText{"Hello", {90, 75}, 20, Color::White(), false});
+        canvas->Draw(list);
+    }
+    struct Difference {
+        int pixels = 0, most = 0;
+    };
+    Difference FromAFreshDrawing() {
+        std::string error;
+        const auto fresh = platform::SoftwareCanvas::Create(Width, Height, fonts, error, platform::SdlDrawer::Pictures::None);
+        fresh->Draw(list);
+        Difference difference;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                const Color a = canvas->ReadPixel(x, y), b = fresh->ReadPixel(x, y);
+                const int levels = static_cast<int>(
+                    std::lround(255.0f * std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)})));
+                difference.pixels += levels > 0;
+                difference.most = std::max(difference.most, levels);
+            }
+        return difference;
+    }
+
+    std::vector<std::uint64_t> keys = [] {
+        std::vector<std::uint64_t> made;
+        for (int i = 0; i < 41; ++i) made.push_back(DrawList::NewContentKey());
+        return made;
+    }();
+};
+
+TEST_F(SdlDrawerPictureTest, ASteadyRunIsBlendedInFromItsPictureAndLooksTheSame) {
+    const std::uint32_t all = 6 + 41 * 6, moving = 6;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::uint32_t drawnVertices;
+        int mostDifference;
+    } frames[] = {
+        {"first frame", [] {}, all, 0},
+        {"the run steady", [] {}, all, 0},
+        // Overlapping see-through shapes blended as one picture round a few levels differently.
+        {"steady twice: painted and blended", [] {}, moving + 6, 4},
+        {"from the picture", [] {}, moving + 6, 4},
+        // One shape of the run changes: the run is drawn as it is until it has been steady again.
+        {"a shape recoloured", [this] { keys[7] = DrawList::NewContentKey(); }, all, 0},
+        {"steady", [] {}, all, 0},
+        {"steady twice", [] {}, moving + 6, 4},
+    };
+    int frame = 0;
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.name);
+        f.change();
+        DrawFrame(frame++);
+        EXPECT_EQ(canvas->Drawer().LastCounts().vertices, f.drawnVertices);
+        const Difference difference = FromAFreshDrawing();
+        EXPECT_LE(difference.most, f.mostDifference);
+    }
+    // The clipped shape sits between clip changes: never in a picture, and still clipped.
+    EXPECT_TRUE(Near(canvas->ReadPixel(70, 80), Red));
+    EXPECT_FALSE(Near(canvas->ReadPixel(110, 80), Red)) << "drawn outside its clip";
+    EXPECT_GE(canvas->Drawer().KeptPictures(), 1u);
+}
+
 }  // namespace
