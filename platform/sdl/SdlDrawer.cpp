@@ -50,7 +50,7 @@ void SdlDrawer::Draw(const engine::DrawList& _list) {
     std::size_t next = 0;
     if (plan.kept > 0 && backdrop->Copy(plan.shift)) {
         ++counts.drawCalls;
-        DrawOpenEdges(_list, plan, width, height);
+        DrawOpenEdges(_list, plan, clear);
         next = plan.kept;
     } else {
         lastPlan.kept = 0;
@@ -66,20 +66,20 @@ void SdlDrawer::Draw(const engine::DrawList& _list) {
     textures.DropDeadImages();
 }
 
-void SdlDrawer::DrawOpenEdges(const engine::DrawList& _list, const SdlBackdropCache::Plan& _plan, int _width,
-                              int _height) {
+void SdlDrawer::DrawOpenEdges(const engine::DrawList& _list, const SdlBackdropCache::Plan& _plan, SDL_Color _clear) {
     // The strips along the edges that a moved picture leaves open: cleared, then drawn afresh.
     SDL_Rect strips[2];
     int count = 0;
     if (_plan.shift.x != 0)
-        strips[count++] = _plan.shift.x > 0 ? SDL_Rect{0, 0, _plan.shift.x, _height}
-                                            : SDL_Rect{_width + _plan.shift.x, 0, -_plan.shift.x, _height};
+        strips[count++] = _plan.shift.x > 0 ? SDL_Rect{0, 0, _plan.shift.x, height}
+                                            : SDL_Rect{width + _plan.shift.x, 0, -_plan.shift.x, height};
     if (_plan.shift.y != 0)
-        strips[count++] = _plan.shift.y > 0 ? SDL_Rect{0, 0, _width, _plan.shift.y}
-                                            : SDL_Rect{0, _height + _plan.shift.y, _width, -_plan.shift.y};
+        strips[count++] = _plan.shift.y > 0 ? SDL_Rect{0, 0, width, _plan.shift.y}
+                                            : SDL_Rect{0, height + _plan.shift.y, width, -_plan.shift.y};
     for (int i = 0; i < count; ++i) {
         SDL_RenderSetClipRect(renderer, &strips[i]);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, _clear.r, _clear.g, _clear.b, _clear.a);
         SDL_RenderFillRect(renderer, &strips[i]);
         ++counts.drawCalls;
         DrawCommands(_list, 0, _plan.kept);

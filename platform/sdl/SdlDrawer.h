@@ -26,7 +26,8 @@ struct SdlGradientQuad;
 // renderer must outlive the drawer.
 class SdlDrawer {
 public:
-    // What one Draw handed to SDL: geometry, copy and text calls, and the vertices of the geometry.
+    // What one Draw handed to SDL: the calls that draw (geometry, copies of kept pictures, fills,
+    // text lines) and the vertices of the geometry.
     struct Counts {
         std::uint32_t drawCalls = 0;
         std::uint32_t vertices = 0;
@@ -57,7 +58,7 @@ private:
     // Draws the commands, the steady runs among them from their pictures.
     void DrawAbove(const engine::DrawList& _list, std::size_t _begin, std::size_t _end);
     void DrawCommands(const engine::DrawList& _list, std::size_t _begin, std::size_t _end);
-    void DrawOpenEdges(const engine::DrawList& _list, const SdlBackdropCache::Plan& _plan, int _width, int _height);
+    void DrawOpenEdges(const engine::DrawList& _list, const SdlBackdropCache::Plan& _plan, SDL_Color _clear);
     // Draws the run at _index with the runs after it (before _end) that sample the same image;
     // returns the index of the first command it did not draw.
     std::size_t DrawTriangles(const engine::DrawList& _list, std::size_t _index, std::size_t _end);

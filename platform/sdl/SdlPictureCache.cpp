@@ -37,7 +37,6 @@ std::uint64_t Bits(float _a, float _b) {
 SdlPictureCache::SdlPictureCache(SDL_Renderer* _renderer, std::shared_ptr<SdlFonts> _fonts)
     : renderer(_renderer), fonts(std::move(_fonts)) {}
 
-SdlPictureCache::~SdlPictureCache() = default;
 
 std::uint64_t SdlPictureCache::Identity(const engine::DrawCommand& _command) {
     switch (_command.kind) {
@@ -152,13 +151,13 @@ SDL_Rect SdlPictureCache::Bounds(const engine::DrawList& _run, int _width, int _
 
 bool SdlPictureCache::Paint(const engine::DrawList& _list, std::size_t _begin, std::size_t _end, int _width, int _height,
                             Picture& _picture) {
-    if (!painter || painter->Width() != _width || painter->Height() != _height) {
-        std::string error;
-        painter = SoftwareCanvas::Create(_width, _height, fonts, error, SdlDrawer::Pictures::None);
-        if (!painter) {
-            engine::Log::WarningOnce("picture-painter", "cannot keep pictures: " + error);
-            return false;
-        }
+    // Made for the moment: pictures are painted seldom, and its surface is a whole target's.
+    std::string error;
+    const std::unique_ptr<SoftwareCanvas> painter =
+        SoftwareCanvas::Create(_width, _height, fonts, error, SdlDrawer::Pictures::None);
+    if (!painter) {
+        engine::Log::WarningOnce("picture-painter", "cannot keep pictures: " + error);
+        return false;
     }
     // The run alone, on nothing: black with no cover, so that blending leaves weighted colours.
     engine::DrawList run;

@@ -11,8 +11,6 @@
 
 namespace platform {
 
-class SoftwareCanvas;
-
 // Runs of commands that stay the same between frames, kept as pictures, for renderers that draw
 // in software: the battle's buttons are hundreds of triangles, many of them textured, that stay
 // put while the figures move beneath them and the bars beside them.
@@ -28,9 +26,6 @@ class SoftwareCanvas;
 class SdlPictureCache {
 public:
     SdlPictureCache(SDL_Renderer* _renderer, std::shared_ptr<SdlFonts> _fonts);
-    ~SdlPictureCache();
-    SdlPictureCache(const SdlPictureCache&) = delete;
-    SdlPictureCache& operator=(const SdlPictureCache&) = delete;
 
     // Call once at the start of each frame's drawing, with the list to draw.
     void BeginFrame(const engine::DrawList& _list);
@@ -67,7 +62,6 @@ private:
 
     SDL_Renderer* renderer;
     std::shared_ptr<SdlFonts> fonts;
-    std::unique_ptr<SoftwareCanvas> painter;
     std::vector<Picture> pictures;
     // This frame's command identities, and those of the frame before.
     std::vector<std::uint64_t> identities;
