@@ -91,12 +91,14 @@ std::uint64_t SdlPictureCache::RunKey(std::size_t _begin, std::size_t _end) cons
 bool SdlPictureCache::Draw(const engine::DrawList& _list, std::size_t _begin, std::size_t _end, int _width, int _height) {
     if (_begin >= _end || _width <= 0 || _height <= 0) return false;
     const std::uint64_t key = RunKey(_begin, _end);
-    currentRuns.insert(key);
+    const auto before = previousRuns.find(key);
+    const int age = (before == previousRuns.end() ? 0 : before->second) + 1;
+    currentRuns[key] = age;
     Picture* picture = nullptr;
     for (Picture& kept : pictures)
         if (kept.key == key) picture = &kept;
     if (!picture) {
-        if (!previousRuns.contains(key)) return false;
+        if (age < PaintAfterFrames) return false;
         double cost = RasterisedPixels(_list, _begin, _end, _width, _height);
         for (std::size_t c = _begin; c < _end; ++c) {
             const engine::DrawCommand& command = _list.commands[c];
@@ -151,17 +153,10 @@ SDL_Rect SdlPictureCache::Bounds(const engine::DrawList& _run, int _width, int _
 
 bool SdlPictureCache::Paint(const engine::DrawList& _list, std::size_t _begin, std::size_t _end, int _width, int _height,
                             Picture& _picture) {
-    // Made for the moment: pictures are painted seldom, and its surface is a whole target's.
-    std::string error;
-    const std::unique_ptr<SoftwareCanvas> painter =
-        SoftwareCanvas::Create(_width, _height, fonts, error, SdlDrawer::Pictures::None);
-    if (!painter) {
-        engine::Log::WarningOnce("picture-painter", "cannot keep pictures: " + error);
-        return false;
-    }
-    // The run alone, on nothing: black with no cover, so that blending leaves weighted colours.
+    // The run alone, moved by whole pixels (which draws the same pixels) onto a picture just the
+    // size of where it can draw, on nothing: black with no cover, so that blending leaves weighted
+    // colours.
     engine::DrawList run;
-    run.Clear(_width, _height, engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
     for (std::size_t c = _begin; c < _end; ++c) {
         engine::DrawCommand command = _list.commands[c];
         if (command.kind == engine::DrawCommand::Kind::Triangles) {
@@ -174,25 +169,43 @@ bool SdlPictureCache::Paint(const engine::DrawList& _list, std::size_t _begin, s
         }
         run.commands.push_back(std::move(command));
     }
+    const SDL_Rect bounds = Bounds(run, _width, _height);
+    _picture.area = {bounds.x, bounds.y, 0, 0};
+    if (bounds.w == 0 || bounds.h == 0) return true;
+    const engine::Vec2 offset{static_cast<float>(bounds.x), static_cast<float>(bounds.y)};
+    // Every vertex lies right of and below the corner, unless the corner is the target's own.
+    for (engine::DrawVertex& v : run.vertices) v.position = v.position - offset;
+    for (engine::DrawCommand& command : run.commands)
+        if (command.kind == engine::DrawCommand::Kind::Text) command.text.position = command.text.position - offset;
+    run.width = bounds.w;
+    run.height = bounds.h;
+    run.clearColor = engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
+
+    std::string error;
+    const std::unique_ptr<SoftwareCanvas> painter =
+        SoftwareCanvas::Create(bounds.w, bounds.h, fonts, error, SdlDrawer::Pictures::None);
+    if (!painter) {
+        engine::Log::WarningOnce("picture-painter", "cannot keep pictures: " + error);
+        return false;
+    }
     painter->Draw(run);
     painter->Finish();
 
-    // Only the part that holds anything is kept: looked for within the run's bounds.
-    const SDL_Rect bounds = Bounds(run, _width, _height);
+    // Only the part that holds anything is kept.
     const SDL_Surface& surface = painter->Surface();
     const auto pixel = [&surface](int _x, int _y) {
         return static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(_y) * surface.pitch +
                static_cast<std::ptrdiff_t>(_x) * 4;
     };
-    int left = _width, top = _height, right = 0, bottom = 0;
-    for (int y = bounds.y; y < bounds.y + bounds.h; ++y)
-        for (int x = bounds.x; x < bounds.x + bounds.w; ++x)
+    int left = bounds.w, top = bounds.h, right = 0, bottom = 0;
+    for (int y = 0; y < bounds.h; ++y)
+        for (int x = 0; x < bounds.w; ++x)
             if (pixel(x, y)[3] != 0) {
                 left = std::min(left, x), right = std::max(right, x + 1);
                 top = std::min(top, y), bottom = std::max(bottom, y + 1);
             }
-    _picture.area = {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-    if (_picture.area.w == 0 || _picture.area.h == 0) return true;
+    if (right <= left || bottom <= top) return true;
+    _picture.area = {bounds.x + left, bounds.y + top, right - left, bottom - top};
 
     // Blending onto nothing leaves each colour weighted by its cover; the picture holds them
     // weighted back, as blending it in expects. ARGB, the order SDL blends fastest.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -40,8 +41,9 @@ public:
     // Kept pictures hold at most twice the target's pixels; the least recently used go first.
     static constexpr int BudgetScreens = 2;
     // A run must cost at least this many pixels' worth of drawing (a triangle counting for its
-    // setup) to be kept.
+    // setup) to be kept, and have been drawn in this many frames running.
     static constexpr double MinimumCost = 50000.0;
+    static constexpr int PaintAfterFrames = 2;
 
 private:
     struct Picture {
@@ -66,8 +68,9 @@ private:
     // This frame's command identities, and those of the frame before.
     std::vector<std::uint64_t> identities;
     std::unordered_set<std::uint64_t> previous, current;
-    // The steady runs seen this frame and in the one before.
-    std::unordered_set<std::uint64_t> previousRuns, currentRuns;
+    // The steady runs seen this frame and in the one before, with how many frames running they
+    // have been seen.
+    std::unordered_map<std::uint64_t, int> previousRuns, currentRuns;
     std::uint64_t frame = 0;
 };
 
