@@ -156,8 +156,9 @@ void UIImage::Populate(DrawList& _list, const GraphicPlacement& _placement) cons
     const Rect& r = _placement.rect;
     const std::uint32_t imageId = sprite ? sprite->Id() : 0;
     const Affine2& m = _placement.toScreen;
-    const Made wanted{shape,      cornerRadius, ringThickness,      imageId,       fillMethod, fillAmount, fillFromEnd,
+    const Made wanted{shape,      cornerRadius,  ringThickness, imageId, fillMethod, fillAmount, fillFromEnd,
                       radialStartDegrees, fillClockwise, r, m.a, m.b, m.c, m.d, m.tx, m.ty, tinted};
+    // Made again only when something they are made from changed.
     if (trianglesKey == 0 || !(wanted == made)) {
         auto vertex = [&](Vec2 _local) {
             const Vec2 uv{r.width != 0.0f ? (_local.x - r.x) / r.width : 0.0f,
