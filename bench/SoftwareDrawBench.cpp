@@ -43,7 +43,7 @@ void SoftwareDrawInBattle(benchmark::State& _state) {
     }
 
     std::uint64_t seed = 7;
-    auto harness = std::make_unique<bench_support::GameplayHarness>(seed, width, height);
+    auto harness = std::make_unique<bench_support::GameplayHarness>(seed, std::span<const game::ModType>{}, width, height);
     engine::DrawList list;
     double drawCalls = 0.0, vertices = 0.0;
     for (auto _ : _state) {
@@ -51,7 +51,7 @@ void SoftwareDrawInBattle(benchmark::State& _state) {
         do {
             if (harness->bot && harness->bot->RunOver()) {
                 harness.reset();
-                harness = std::make_unique<bench_support::GameplayHarness>(++seed, width, height);
+                harness = std::make_unique<bench_support::GameplayHarness>(++seed, std::span<const game::ModType>{}, width, height);
             }
             harness->StepFrame();
         } while (!game::BattleManager::InBattle());

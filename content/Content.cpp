@@ -6,9 +6,12 @@
 #include "content/battle/EffectTemplates.h"
 #include "content/characters/CharacterContent.h"
 #include "content/difficulty/DifficultyContent.h"
+#include "content/friends/FriendlyMonsterContent.h"
+#include "content/mods/ModHuds.h"
 #include "content/pickups/PickupContent.h"
 #include "content/scenes/GameplayScene.h"
 #include "content/scenes/PlaceholderScenes.h"
+#include "content/scenes/UpgradeScene.h"
 #include "content/ui/UiContent.h"
 #include "content/world/WorldContent.h"
 
@@ -23,9 +26,12 @@ void RegisterAll() {
     RegisterWorld();
     RegisterUiContent();
     RegisterBattleHud();
+    RegisterModHuds();
+    RegisterFriendlyMonsters();
     RegisterCharacters();
     RegisterPlaceholderScenes();
     RegisterGameplayScene();
+    RegisterUpgradeScene();
 }
 
 std::string_view FirstSceneName() { return "Title"; }

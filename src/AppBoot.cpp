@@ -10,23 +10,29 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/l10n/Localization.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/services/Network.h"
 #include "engine/services/LocalAdvertService.h"
-#include "engine/ui/PointerRouter.h"
 #include "engine/l10n/Localization.h"
+#include "engine/services/Network.h"
+#include "engine/store/DataDirectoryLock.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/store/PendingFlushRetry.h"
 #include "engine/store/Paths.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/ui/PointerRouter.h"
+#include "game/app/AdMob.h"
+#include "game/app/GameStatics.h"
+#include "game/core/PlayerManager.h"
 #include "game/core/SaveInspector.h"
 #include "game/core/SaveLoadManager.h"
-#include "game/app/AdMob.h"
+#include "game/core/SceneNames.h"
 #include "game/debug/AutoPlayer.h"
-#include "game/world/EnvironmentManager.h"
 #include "game/tutorial/BTutorialManager.h"
-#include "game/ui/SceneNames.h"
+#include "game/ui/UnsavedProgressNotice.h"
 #include "game/util/BInternetConnection.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/sdl/OpenAlBackend.h"
@@ -63,7 +69,6 @@ void InstallNetwork(const AppOptions& _options) {
 // The advert ids the game's AdMob uses, and the service that fills them: the local one shows its
 // full-screen test advert when the network answers (or always, with --ads-loaded).
 void InstallAdverts(const AppOptions& _options) {
-    game::AdMob::Reset();
     if (!_options.adAppId.empty()) game::AdvertSettings::AppId = _options.adAppId;
     if (!_options.adUnit.empty()) game::AdvertSettings::AdUnitId = _options.adUnit;
     if (_options.adService == AdService::None) {
@@ -104,13 +109,14 @@ bool OpenFonts(const AppOptions& _options, std::shared_ptr<platform::SdlFonts>& 
     return false;
 }
 
-// The save store in the data directory; when that cannot be used, a memory store keeps the game
-// playable and says that nothing will be kept.
+// The save store in the data directory (read-only when it cannot be written); when it cannot be
+// used at all, a memory store keeps the game playable. Either way the player is told on screen
+// that nothing will be kept (UnsavedProgressNotice).
 std::unique_ptr<engine::KeyValueStore> OpenStore() {
     const std::filesystem::path file = engine::Paths::DataDirectory() / engine::SqliteStore::FileName;
     if (auto store = engine::SqliteStore::Open(file)) return store;
     engine::Log::Error("progress will not be kept: the store at {} cannot be used", file.string());
-    return std::make_unique<engine::MemoryStore>();
+    return engine::MemoryStore::StandIn();
 }
 
 // Once per process: a second run in the same process (the tests) finds the tables loaded.
@@ -148,21 +154,41 @@ void SkipTutorialInSave() {
     game::SaveLoadManager::Save();
 }
 
+void EquipModsInSave(std::span<const game::ModType> _mods) {
+    game::SaveLoadManager::Load();
+    for (const game::ModType mod : _mods) game::PlayerManager::UnlockMod(mod);
+    game::PlayerManager::UnequipModSlot1();
+    game::PlayerManager::UnequipModSlot2();
+    if (!_mods.empty()) game::PlayerManager::EquipModSlot1(_mods[0]);
+    if (_mods.size() > 1) game::PlayerManager::EquipModSlot2(_mods[1]);
+    game::SaveLoadManager::Save();
+}
+
 int RunApp(const AppOptions& _options) {
     if (_options.saveInspection != SaveInspection::None) return InspectSave(_options);
     engine::Log::SetQuiet(_options.headless);
+    // A new app: what an earlier run in this process (the tests) left in the game's statics is
+    // forgotten.
+    game::GameStatics::ResetAll();
     if (!_options.dataDir.empty()) engine::Paths::SetDataDirectoryOverride(std::filesystem::path(_options.dataDir));
     InstallNetwork(_options);
     InstallAdverts(_options);
     std::shared_ptr<platform::SdlFonts> fonts;
     if (!OpenFonts(_options, fonts)) return 1;
     InstallAudioBackend(_options.headless);
+    // One copy of the game per data folder, for as long as it runs (--dump-save and --verify-save
+    // above only read a copy of the store, so they work beside it).
+    const engine::DataDirectoryLock folderLock = engine::DataDirectoryLock::Take(engine::Paths::DataDirectory());
+    if (folderLock.Result() == engine::DataDirectoryLock::Outcome::HeldElsewhere) {
+        std::fprintf(stderr, "skerry: %s\n", folderLock.Problem().c_str());
+        return 1;
+    }
+    if (folderLock.Result() == engine::DataDirectoryLock::Outcome::Unavailable) engine::Log::Warning("{}", folderLock.Problem());
     const std::unique_ptr<engine::KeyValueStore> store = OpenStore();
     const engine::ScopedCurrentStore currentStore(*store);
-    // From here on a save asked for anywhere (SaveHook::Request) writes the progress record.
-    game::SaveLoadManager::InstallHooks();
     LoadTexts();
     if (_options.skipTutorial) SkipTutorialInSave();
+    if (!_options.mods.empty()) EquipModsInSave(_options.mods);
 
     // The first scene lays itself out for the asked size; a window host corrects it on its first
     // frame if the system gave the window another one.
@@ -172,16 +198,17 @@ int RunApp(const AppOptions& _options) {
     engine::World world;
     // Takes each frame's input in and routes pointers to UI first, then to colliders.
     world.System<engine::PointerRouter>();
+    // A save the store could not write at once (the file held elsewhere) is written a little later.
+    world.System<engine::PendingFlushRetry>();
     content::RegisterAll();
     const std::string firstScene = FirstScene(_options);
     if (!engine::SceneManager::Exists(firstScene)) {
         std::fprintf(stderr, "skerry: --scene '%s' is not a scene of the game\n", firstScene.c_str());
         return BadCommandLineExitCode;
     }
-    // A new app: the island choice of an earlier run in this process (the tests) is forgotten, and
-    // the seed is set just before the first scene, so a seed replays the same run every time.
-    game::EnvironmentManager::ResetForNewApp();
+    // The seed is set just before the first scene, so a seed replays the same run every time.
     SeedRandom(_options);
+    game::UnsavedProgressNotice::Install();
     if (!engine::SceneManager::LoadSceneNow(firstScene)) return 1;
     const engine::Ref<game::AutoPlayer> bot = _options.bot ? &game::AutoPlayer::Launch() : nullptr;
     const auto printSummary = [&bot] {
@@ -196,13 +223,12 @@ int RunApp(const AppOptions& _options) {
         settings.screenshot = _options.screenshot;
         settings.fonts = fonts;
         settings.stats = _options.stats;
-        // A bot run ends with its run: once the results are reached there is nothing left to play.
-        if (bot) settings.stopWhen = [&bot] { return bot && bot->RunOver(); };
         const int code = platform::HeadlessHost(std::move(settings)).Run(world, engine::FrameRenderer::Build);
         printSummary();
         return code;
     }
     platform::WindowSettings settings;
+    settings.title = "Skerry";
     settings.width = size.width;
     settings.height = size.height;
     settings.fullscreen = _options.fullscreen;

@@ -1,6 +1,7 @@
 #include "src/AppOptions.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <charconv>
@@ -46,6 +47,26 @@ std::string SetNetwork(AppOptions& _options, NetworkMode _mode) {
     return {};
 }
 
+// "Poison,Crit": one or two names as ModType spells them, one per mod slot.
+std::string SetMods(AppOptions& _options, std::string_view _value) {
+    std::vector<game::ModType> mods;
+    std::size_t start = 0;
+    while (start <= _value.size()) {
+        const std::size_t comma = std::min(_value.find(',', start), _value.size());
+        const std::string_view name = _value.substr(start, comma - start);
+        const auto found = std::find(game::ModTypeNames.begin(), game::ModTypeNames.end(), name);
+        if (found == game::ModTypeNames.end())
+            return fmt::format("--mods: '{}' is not a mod (one of {})", name, fmt::join(game::ModTypeNames, ", "));
+        const auto mod = static_cast<game::ModType>(found - game::ModTypeNames.begin());
+        if (std::find(mods.begin(), mods.end(), mod) != mods.end()) return fmt::format("--mods names {} twice", name);
+        mods.push_back(mod);
+        start = comma + 1;
+    }
+    if (mods.size() > 2) return Bad("--mods", _value, "one or two mods (there are two slots)");
+    _options.mods = std::move(mods);
+    return {};
+}
+
 std::string SetSaveInspection(AppOptions& _options, SaveInspection _inspection) {
     if (_options.saveInspection != SaveInspection::None && _options.saveInspection != _inspection)
         return "--dump-save and --verify-save cannot be used together";
@@ -78,13 +99,13 @@ constexpr AppFlag Flags[] = {
          _o.seed = *n;
          return std::string();
      }},
-    {"--screenshot", "FILE", "with --headless: write the last frame to FILE as a PNG",
+    {"--screenshot", "FILE", "with --headless: write the last frame to FILE (a regular file, or none yet) as a PNG",
      [](AppOptions& _o, std::string_view _v) {
          if (_v.empty()) return Bad("--screenshot", _v, "a file name");
          _o.screenshot = std::string(_v);
          return std::string();
      }},
-    {"--data-dir", "DIR", "keep saves in DIR (default: $XDG_DATA_HOME/skerry)",
+    {"--data-dir", "DIR", "keep saves in DIR (default: $XDG_DATA_HOME/skerry); one running copy per DIR",
      [](AppOptions& _o, std::string_view _v) {
          if (_v.empty()) return Bad("--data-dir", _v, "a folder");
          _o.dataDir = std::string(_v);
@@ -111,7 +132,9 @@ constexpr AppFlag Flags[] = {
      }},
     {"--skip-tutorial", "", "mark the scripted tutorial as done in the save before the run",
      [](AppOptions& _o, std::string_view) { _o.skipTutorial = true; return std::string(); }},
-    {"--bot", "", "an autoplayer walks, fights, loots and uses stations (from Gameplay unless --scene); headless, it stops when the run has ended; then prints a summary line",
+    {"--mods", "A,B", "unlock the named mods and equip them in slots 1 and 2 in the save before the run (Poison, Gear, Heal, Shield, Sap, Drain, IdleEarn, ActiveRefresh, Crit, Slow)",
+     SetMods},
+    {"--bot", "", "an autoplayer walks, fights, loots and uses stations (from Gameplay unless --scene), takes the results screen's gifts and plays again, run after run; then prints a summary line",
      [](AppOptions& _o, std::string_view) { _o.bot = true; return std::string(); }},
     {"--stats", "", "at exit, print frame statistics: frames, p50/p95/p99/max of the update, frame build and draw/present times, draw calls and vertices per frame (headless, every frame is then also drawn offscreen)",
      [](AppOptions& _o, std::string_view) { _o.stats = true; return std::string(); }},

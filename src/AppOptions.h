@@ -5,6 +5,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "game/core/GameEnums.h"
 
 namespace app {
 
@@ -42,6 +45,8 @@ struct AppOptions {
     bool adsLoaded = false;
     // Marks the scripted tutorial as done in the save before the run.
     bool skipTutorial = false;
+    // Mods to unlock and equip in the save before the run: slot 1, then slot 2.
+    std::vector<game::ModType> mods;
     // Plays by itself (starting on the gameplay scene unless --scene says otherwise) and prints
     // one summary line at the end.
     bool bot = false;

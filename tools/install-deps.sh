@@ -4,14 +4,16 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config                      # build
+  python3                                               # the header layering check
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev         # window, text, PNG screenshots
   fonts-dejavu-core                                     # the font the game draws with
   libopenal-dev                                         # sound (OpenAL Soft)
   libsqlite3-dev                                        # the save store
+  zlib1g-dev                                            # the save's checksum (CRC-32)
   libcurl4-openssl-dev                                  # downloads
   nlohmann-json3-dev libfmt-dev libtweeny-dev           # data files, formatting, easing curves
   libgtest-dev libgmock-dev libbenchmark-dev            # tests and benchmarks
-  clang libclang-rt-14-dev                              # the fuzz targets (libFuzzer)
+  clang libclang-rt-14-dev                              # the clang preset, the fuzz targets (libFuzzer)
 )
 
 missing=()

@@ -36,6 +36,12 @@ inline constexpr std::string_view TransitionIn = "Audio/SFX/transition-in";
 inline constexpr std::string_view TransitionOut = "Audio/SFX/transition-out";
 inline constexpr std::string_view CinderjackMove = "Audio/SFX/cinderjack-move";
 inline constexpr std::string_view ZipstreakMove = "Audio/SFX/zipstreak-move";
+// The gift chest, the prize machine and the results screen's new best score.
+inline constexpr std::string_view GiftDrop = "Audio/SFX/gift-drop";
+inline constexpr std::string_view GiftOpen = "Audio/SFX/gift-open";
+inline constexpr std::string_view Purchase = "Audio/SFX/purchase";
+inline constexpr std::string_view StationOpen = "Audio/SFX/station-open";
+inline constexpr std::string_view NewBestSting = "Audio/Stings/new-best";
 inline constexpr std::array<std::string_view, 3> VoltcragFootSteps{"Audio/SFX/voltcrag-step-1", "Audio/SFX/voltcrag-step-2",
                                                                    "Audio/SFX/voltcrag-step-3"};
 

@@ -7,6 +7,7 @@
 #include "content/audio/MoveSounds.h"
 #include "content/audio/MusicBed.h"
 #include "content/audio/NavigationMusic.h"
+#include "content/audio/RewardSounds.h"
 #include "content/audio/SoundPaths.h"
 #include "content/audio/Stings.h"
 #include "content/audio/UiSounds.h"
@@ -41,6 +42,11 @@ void RegisterSounds() {
     AudioClips::Register(std::string(SoundPaths::TransitionOut), MakeTransitionSweep(false));
     AudioClips::Register(std::string(SoundPaths::CinderjackMove), MakeCinderjackMove());
     AudioClips::Register(std::string(SoundPaths::ZipstreakMove), MakeZipstreakMove());
+    AudioClips::Register(std::string(SoundPaths::GiftDrop), MakeGiftDrop());
+    AudioClips::Register(std::string(SoundPaths::GiftOpen), MakeGiftOpen());
+    AudioClips::Register(std::string(SoundPaths::Purchase), MakePurchase());
+    AudioClips::Register(std::string(SoundPaths::StationOpen), MakeStationOpen());
+    AudioClips::Register(std::string(SoundPaths::NewBestSting), MakeNewBestSting());
     for (int step = 0; step < static_cast<int>(SoundPaths::VoltcragFootSteps.size()); ++step)
         AudioClips::Register(std::string(SoundPaths::VoltcragFootSteps[static_cast<std::size_t>(step)]), MakeVoltcragFootstep(step));
 }

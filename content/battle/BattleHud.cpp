@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/battle/BattleHudArt.h"
+#include "content/battle/HudWidgets.h"
 #include "content/scenes/SceneKit.h"
 #include "content/ui/OverlayKit.h"
 #include "engine/core/World.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "game/battle/BPlayerInput.h"
-#include "game/ui/BBaseOverlay.h"
 #include "game/ui/LocalizedText.h"
 
 namespace content {
@@ -36,7 +36,7 @@ constexpr float NavGroupHeight = 190.0f;
 constexpr float BattleGroupHeight = 460.0f;
 
 // The run timer's pill sits at the top left (360 x 104 around 230, -80): the bars go under it and
-// the heroine switch beside it.
+// the heroine portrait beside it.
 constexpr Vec2 HealthUiPosition{48.0f, -165.0f};
 constexpr Vec2 HealthUiSize{1300.0f, 110.0f};
 constexpr float BarX = 72.0f;
@@ -48,8 +48,6 @@ constexpr float BarRim = 6.0f;
 constexpr float BarInset = 4.0f;
 constexpr Vec2 TimerPointerPosition{470.0f, -80.0f};
 
-constexpr Vec2 SwitchPosition{520.0f, -78.0f};
-constexpr float SwitchSize = 130.0f;
 
 constexpr Vec2 AttackPosition{-230.0f, 220.0f};
 constexpr float AttackSize = 280.0f;
@@ -70,8 +68,6 @@ constexpr Color AttackLip = Color::Hex(0x7a2a12);
 constexpr Color AttackGlowColor = Color::Hex(0xb8f6ff, 0.95f);
 constexpr Color BlockFace = Color::Hex(0x3a8fd6);
 constexpr Color BlockLip = Color::Hex(0x123a63);
-constexpr Color SwitchFace = Color::Hex(0x1d3a5f);
-constexpr Color SwapBadge = Color::Hex(0xf26b3a);
 
 using ImagePtr = std::shared_ptr<const Image>;
 
@@ -251,29 +247,10 @@ void MakeBattleGroup(World& _world, GameObject& _root, game::BPlayerInput& _inpu
     _input.attackText = &ButtonLabel(_world, attack, AttackSize, 46.0f);
 }
 
+// Nothing is shown only while the heroine walks: the portrait stays up in battle, for the
+// mid-battle switch. The group is there for the layouts to slide.
 void MakeNavGroup(World& _world, GameObject& _root, game::BPlayerInput& _input) {
-    RectTransform& group = Row(_world, _root, "Nav Only HUD", true, NavGroupHeight);
-    _input.navOnlyHUD = &group;
-
-    Button& button = MakeRoundButton(_world, group.gameObject(), "Heroine Switch", TopLeft, SwitchPosition,
-                                     {SwitchSize, SwitchFace, Color::Hex(0x0b1526), battlehud::HeroineIcon()});
-    // The heroine fills the face; the swap badge sits on its lower right.
-    RectTransform* icon = button.transform().Find("Icon")->gameObject().GetComponent<RectTransform>();
-    icon->anchoredPosition = {0.0f, 6.0f};
-    icon->sizeDelta = {SwitchSize * 0.78f, SwitchSize * 0.78f};
-    UIImage& badge = Decor(_world, button.gameObject(), "Swap Badge", {SwitchSize * 0.34f, -SwitchSize * 0.32f},
-                           {50.0f, 50.0f}, ImageShape::Circle, SwapBadge, battlehud::Sheen());
-    Decor(_world, badge.gameObject(), "Arrows", {}, {34.0f, 34.0f}, ImageShape::Rectangle, Color::White(),
-          battlehud::SwapArrows());
-    _input.heroineSwitchButton = &button;
-
-    RectTransform& pointer = Ui(_world, button.gameObject(), "Character Swap Pointer", Centre, Centre,
-                                {0.0f, -SwitchSize * 0.8f}, {10.0f, 10.0f});
-    _input.characterSwapPointerLocation = &pointer.gameObject();
-}
-
-bool AnyOverlayOpen() {
-    return !World::Current().FindObjectsOfType<game::BBaseOverlay>().empty();
+    _input.navOnlyHUD = &Row(_world, _root, "Nav Only HUD", true, NavGroupHeight);
 }
 
 GameObject* BuildBattleHud(World& _world) {
@@ -283,7 +260,9 @@ GameObject* BuildBattleHud(World& _world) {
     canvas->sortingOrder = BattleHudSortingOrder;
 
     overlay::AddWired<game::BPlayerInput>(*root, [&](game::BPlayerInput& _input) {
-        _input.topButtonGroup = &Row(_world, *root, "Top Button Group", true, TopRowHeight);
+        RectTransform& top = Row(_world, *root, "Top Button Group", true, TopRowHeight);
+        _input.topButtonGroup = &top;
+        BuildHudWidgets(_world, top.gameObject(), _input);
         _input.bottomButonGroup = &Row(_world, *root, "Bottom Button Group", false, BottomRowHeight);
         MakeHealthUi(_world, *root, _input);
         MakeNavGroup(_world, *root, _input);
@@ -292,7 +271,6 @@ GameObject* BuildBattleHud(World& _world) {
         _input.timerPointerLocation =
             &Ui(_world, anchors.gameObject(), "Timer Pointer", TopLeft, Centre, TimerPointerPosition, {10.0f, 10.0f})
                  .gameObject();
-        _input.IsAnyOverlayOpen = AnyOverlayOpen;
     });
     return root;
 }

@@ -5,8 +5,8 @@
 namespace content {
 
 // The gameplay scene's head-up display: the heroine's health and stamina bars ("Health UI"), the
-// heroine switch shown while she walks, the attack and block buttons shown in battle, the rows
-// the other HUD widgets sit in and the anchors of the tutorial's pointing hand, all driven by a
+// attack and block buttons shown in battle, the top row with the HUD's widgets (portrait, score,
+// gold, heart shards, mods) and the anchors of the tutorial's pointing hand, all driven by a
 // game::BPlayerInput on the canvas.
 inline constexpr std::string_view BattleHudPath = "Prefabs/UI/BattleHUD";
 // The canvas sorts above the world, below the run timer and every overlay.

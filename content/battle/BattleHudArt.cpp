@@ -1,10 +1,12 @@
 #include "content/battle/BattleHudArt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "content/ui/HeroinePortraits.h"
 #include "content/ui/PortraitPainter.h"
 #include "engine/render/Image.h"
 
@@ -21,13 +23,6 @@ constexpr Color Cream = Color::Hex(0xfff4d6);
 constexpr Color Ink = Color::Hex(0x1a1020, 0.85f);
 
 std::uint8_t Byte(float _value) { return static_cast<std::uint8_t>(std::lround(std::clamp(_value, 0.0f, 1.0f) * 255.0f)); }
-
-// A convex polygon with a dark rim of _rim pixels around it.
-void Outlined(PortraitPainter& _p, const std::vector<Vec2>& _corners, float _rim, Color _fill, Color _ink = Ink) {
-    _p.Polygon(_corners, _ink);
-    for (std::size_t i = 0; i < _corners.size(); ++i) _p.Line(_corners[i], _corners[(i + 1) % _corners.size()], _rim * 2.0f, _ink);
-    _p.Polygon(_corners, _fill);
-}
 
 // Corners of a shape drawn along the diagonal from lower left to upper right: _along runs from
 // the lower-left end, _across to the upper-left side.
@@ -77,7 +72,7 @@ std::shared_ptr<const engine::Image> PaintSword() {
     PortraitPainter p(IconSize, IconSize);
     const Vec2 hilt{40.0f, 88.0f};
     // Blade: from the guard to the point, along the diagonal.
-    Outlined(p, OnDiagonal({{6, -9}, {64, -9}, {80, 0}, {64, 9}, {6, 9}}, hilt), 4.0f, Cream);
+    p.Outlined(OnDiagonal({{6, -9}, {64, -9}, {80, 0}, {64, 9}, {6, 9}}, hilt), 4.0f, Cream, Ink);
     // A groove down the blade.
     p.Polygon(OnDiagonal({{10, -2}, {58, -2}, {58, 2}, {10, 2}}, hilt), Color::Hex(0xd9c9a3));
     // Guard across the blade, grip and pommel behind it.
@@ -93,27 +88,11 @@ std::shared_ptr<const engine::Image> PaintSword() {
 std::shared_ptr<const engine::Image> PaintShield() {
     PortraitPainter p(IconSize, IconSize);
     const std::vector<Vec2> outline{{22, 16}, {106, 16}, {110, 30}, {106, 64}, {90, 94}, {64, 114}, {38, 94}, {22, 64}, {18, 30}};
-    Outlined(p, outline, 4.0f, Cream);
+    p.Outlined(outline, 4.0f, Cream, Ink);
     // Inner field, a little darker, and the boss in the middle.
     p.Polygon({{32, 26}, {96, 26}, {99, 34}, {96, 62}, {83, 86}, {64, 101}, {45, 86}, {32, 62}, {29, 34}}, Color::Hex(0xe7d8b4));
     p.Line({64, 26}, {64, 98}, 8.0f, Color::Hex(0x2c6fb0)).Line({32, 50}, {96, 50}, 8.0f, Color::Hex(0x2c6fb0));
     p.Circle({64, 50}, 15.0f, Ink).Circle({64, 50}, 11.0f, Color::Hex(0x8fd0ff));
-    return p.Finish();
-}
-
-std::shared_ptr<const engine::Image> PaintHeroine() {
-    PortraitPainter p(IconSize, IconSize);
-    const Color skin = Color::Hex(0xffd9b5);
-    const Color hair = Color::Hex(0xf2a65a);
-    const Color outfit = Color::Hex(0x4fc3c9);
-    // Shoulders in her tunic, a neck, then the head with its hair around and over it.
-    p.Ellipse({64, 130}, {50, 38}, Ink).Ellipse({64, 130}, {46, 34}, outfit);
-    p.RoundedRect({56, 78, 16, 20}, 6.0f, skin);
-    p.Ellipse({64, 60}, {36, 38}, Ink).Ellipse({64, 60}, {32, 34}, hair);
-    p.Ellipse({64, 66}, {24, 26}, skin);
-    p.Ellipse({64, 40}, {28, 14}, hair);
-    p.Circle({55, 66}, 3.5f, Ink).Circle({73, 66}, 3.5f, Ink);
-    p.Ellipse({64, 80}, {6, 2.5f}, Color::Hex(0xd9706b));
     return p.Finish();
 }
 
@@ -139,14 +118,38 @@ std::shared_ptr<const engine::Image> PaintBolt() {
     const Color gold = Color::Hex(0xffd23f);
     const std::vector<Vec2> upper{{76, 6}, {30, 70}, {66, 70}};
     const std::vector<Vec2> lower{{62, 56}, {98, 56}, {50, 122}};
-    Outlined(p, upper, 5.0f, gold);
-    Outlined(p, lower, 5.0f, gold);
+    p.Outlined(upper, 5.0f, gold, Ink);
+    p.Outlined(lower, 5.0f, gold, Ink);
     // The two halves overlap: paint the joint again so no rim shows inside the bolt.
     p.Polygon({{48, 56}, {72, 56}, {64, 72}, {40, 72}}, gold);
     return p.Finish();
 }
 
+constexpr int PortraitCard = 176;
+
+std::shared_ptr<const engine::Image> PaintHudPortrait(game::Alien _heroine) {
+    PortraitPainter p(PortraitCard, PortraitCard);
+    const Color fill = overlay::PortraitCardColor(_heroine);
+    p.RoundedRect({4, 8, 168, 164}, 34, Ink).RoundedRect({6, 4, 164, 164}, 32, Cream).RoundedRect({14, 12, 148, 148}, 26, fill);
+    p.Ellipse({88, 62}, {62, 40}, Color::White().WithAlpha(0.16f));
+    // Head and shoulders out of the picker's portrait, inside the card.
+    p.Picture(*overlay::HeroinePortrait(_heroine), {40, 30, 220, 220}, {20, 14, 136, 140});
+    p.RoundedRect({14, 140, 148, 20}, 10, fill);
+    // The swap badge.
+    p.Circle({136, 136}, 34, Ink).Circle({136, 134}, 30, Color::Hex(0xf26b3a));
+    p.Picture(*SwapArrows(), {0, 0, 128, 128}, {114, 112, 44, 44});
+    return p.Finish();
+}
+
 }  // namespace
+
+std::shared_ptr<const engine::Image> HudPortrait(game::Alien _heroine) {
+    static const std::array<std::shared_ptr<const engine::Image>, 4> portraits{
+        nullptr, PaintHudPortrait(game::Alien::Cinderjack), PaintHudPortrait(game::Alien::Zipstreak),
+        PaintHudPortrait(game::Alien::Voltcrag)};
+    const auto index = static_cast<std::size_t>(_heroine);
+    return index < portraits.size() ? portraits[index] : nullptr;
+}
 
 std::shared_ptr<const engine::Image> Sheen() {
     static const std::shared_ptr<const engine::Image> image = PaintSheen();
@@ -165,11 +168,6 @@ std::shared_ptr<const engine::Image> SwordIcon() {
 
 std::shared_ptr<const engine::Image> ShieldIcon() {
     static const std::shared_ptr<const engine::Image> image = PaintShield();
-    return image;
-}
-
-std::shared_ptr<const engine::Image> HeroineIcon() {
-    static const std::shared_ptr<const engine::Image> image = PaintHeroine();
     return image;
 }
 

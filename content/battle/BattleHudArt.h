@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "game/core/GameEnums.h"
+
 namespace engine {
 class Image;
 }
@@ -18,10 +20,11 @@ std::shared_ptr<const engine::Image> SoftGlow();
 std::shared_ptr<const engine::Image> SwordIcon();
 // A cream heater shield with a blue boss.
 std::shared_ptr<const engine::Image> ShieldIcon();
-// A heroine's head and shoulders.
-std::shared_ptr<const engine::Image> HeroineIcon();
-// Two arrows passing each other (the swap badge).
+// Two arrows passing each other, white.
 std::shared_ptr<const engine::Image> SwapArrows();
+// The heroine's face on a card in her colour, with the swap badge on its lower right: the HUD
+// portrait. Every colour is in the picture, so tinting it grey greys all of it.
+std::shared_ptr<const engine::Image> HudPortrait(game::Alien _heroine);
 // A red heart (health) and a yellow lightning bolt (stamina).
 std::shared_ptr<const engine::Image> HeartIcon();
 std::shared_ptr<const engine::Image> BoltIcon();

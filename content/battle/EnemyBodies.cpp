@@ -10,11 +10,14 @@
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/render/RenderMath.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIImage.h"
+#include "game/world/BLootable.h"
 
 namespace content::battle {
 
@@ -143,6 +146,34 @@ EnemyLook LookFor(game::EnemyType _type) {
     return EnemyLook::Scuba;
 }
 
+namespace {
+
+// A fallen enemy is looted by tapping it: the box covers the fallen pose, its floor stain and the
+// sparkle that marks it. It stays off while the enemy fights (a tap on a living enemy is no tap
+// on it); the lootable switches it on.
+void AddLootArea(EnemyBody& _body) {
+    engine::Rect area = game::BLootable::SparkleArea;
+    _body.skeleton->SetAnimation(0, EnemyClips::DeathIdle, true);
+    _body.skeleton->ApplyPose();
+    const Vec2 origin = _body.root->transform().GetPosition();
+    const auto cover = [&](const std::optional<engine::Rect>& _drawn) {
+        if (_drawn) area = engine::Union(area, {_drawn->x - origin.x, _drawn->y - origin.y, _drawn->width, _drawn->height});
+    };
+    cover(engine::DrawnBounds(*_body.mesh));
+    // The stain is shown only once the enemy has fallen, so it is measured on its own.
+    if (const auto* stain = _body.deathShadow->GetComponent<engine::Renderer>()) cover(stain->WorldBounds());
+    // Back to the setup pose, which the placement in a room measures.
+    _body.skeleton->ClearTracks();
+    _body.skeleton->ApplyPose();
+
+    auto* box = _body.root->AddComponent<engine::BoxCollider2D>();
+    box->size = {area.width, area.height};
+    box->offset = area.Center();
+    box->SetEnabled(false);
+}
+
+}  // namespace
+
 bool IsLoopingEnemyClip(std::string_view _clip) {
     return _clip == EnemyClips::Idle || _clip == EnemyClips::Block || _clip == EnemyClips::Stun ||
            _clip == EnemyClips::DeathIdle;
@@ -211,6 +242,8 @@ EnemyBody BuildEnemyBody(engine::World& _world, EnemyLook _look) {
     body.healthSliderBacking = health.backing;
     body.staminaSlider = stamina.slider;
     body.staminaSliderBacking = stamina.backing;
+    AddLootArea(body);
+    body.skeleton->SetAnimation(0, EnemyClips::Idle, true);
     return body;
 }
 

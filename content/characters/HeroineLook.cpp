@@ -41,7 +41,8 @@ const HeroineLook& VoltcragLook() {
         HeroineBuild{.thigh = 64.0f, .shin = 58.0f, .ankle = 14.0f, .heel = 14.0f, .toe = 34.0f, .torso = 94.0f,
                      .chest = 64.0f, .waist = 56.0f, .headRadius = 34.0f, .upperArm = 56.0f, .lowerArm = 52.0f,
                      .limb = 29.0f, .hand = 16.0f},
-        HeroinePalette{Color::Hex(0xb9835e), Color::Hex(0x3f6b3a), Color::Hex(0x7fa86a), Color::Hex(0xc08a2e),
+        // Violet braids, as her picker card has them.
+        HeroinePalette{Color::Hex(0xb9835e), Color::Hex(0x6a3fb5), Color::Hex(0xa57be8), Color::Hex(0xc08a2e),
                        Color::Hex(0x8d8f94), Color::Hex(0x4a3b2c), Color::Hex(0x3b2e24), Color::Hex(0x7b7d84),
                        Color::Hex(0x20160f)},
         HeroineGait{.stride = 0.68f, .thighSwing = 30.0f, .kneeTuck = 85.0f, .flightLift = 6.0f, .lean = 8.0f,

@@ -1,7 +1,7 @@
 #include "content/pickups/PickupTemplates.h"
 
-#include "content/pickups/PickupContent.h"
 #include "content/pickups/PickupArt.h"
+#include "content/pickups/PickupContent.h"
 #include "content/pickups/PickupRigs.h"
 
 #include "engine/anim/BoneObjects.h"
@@ -67,7 +67,7 @@ engine::GameObject* MakeCollectible(engine::World& _world, const char* _name,
 }
 
 template <class T>
-engine::GameObject* MakeStation(engine::World& _world, const char* _name, const char* _term,
+engine::GameObject* MakeStation(engine::World& _world, const char* _name,
                                 void (*_draw)(engine::ShapeRenderer&), void (*_drawLit)(engine::ShapeRenderer&)) {
     engine::GameObject* root = _world.CreateObject(_name);
     root->SetActive(false);
@@ -92,9 +92,7 @@ engine::GameObject* MakeStation(engine::World& _world, const char* _name, const 
     station->shadowObject = shadow;
     station->onSprite = lit;
     station->effectsData = WorldMapSounds();
-    station->popupHeaderText = std::string(_term) + "/Header";
-    station->popupBodyText = std::string(_term) + "/Body";
-    station->popupConfirmText = std::string(_term) + "/Confirm";
+    station->SetPopupTerms(T::Terms);
     root->SetActive(true);
     return root;
 }
@@ -109,11 +107,11 @@ void RegisterPickupTemplates() {
         return MakeCollectible<game::BHeartShardPickup>(_w, "TimePickup", pickup_art::DrawTimeShard);
     });
     engine::Templates::Register(std::string(EarnStationPath), [](engine::World& _w) {
-        return MakeStation<game::BEarnStation>(_w, "EarnStation", "Stations/Earn", pickup_art::DrawEarnStation,
+        return MakeStation<game::BEarnStation>(_w, "EarnStation", pickup_art::DrawEarnStation,
                                                pickup_art::DrawEarnStationLit);
     });
     engine::Templates::Register(std::string(HealStationPath), [](engine::World& _w) {
-        return MakeStation<game::BHealStation>(_w, "HealStation", "Stations/Heal", pickup_art::DrawHealStation,
+        return MakeStation<game::BHealStation>(_w, "HealStation", pickup_art::DrawHealStation,
                                                pickup_art::DrawHealStationLit);
     });
 }

@@ -44,8 +44,39 @@ engine::GameObject* MakeTimerHud(engine::World& _world) {
     label->raycastTarget = false;
     label->text = game::BTimerHUD::Format(game::DesignValues::TimerValues::TotalTime);
 
+    // A green tick mark at the pill's end while the slow-drain mod slows the clock (the HUD removes
+    // it when the mod is not equipped).
+    engine::GameObject* slowDrain = _world.CreateObject("SlowDrainFX", &hud->transform());
+    auto* slowRect = slowDrain->AddComponent<engine::RectTransform>();
+    slowRect->anchorMin = slowRect->anchorMax = {1.0f, 0.5f};
+    slowRect->pivot = {0.5f, 0.5f};
+    slowRect->sizeDelta = {58.0f, 58.0f};
+    slowRect->anchoredPosition = {6.0f, 0.0f};
+    auto* badge = slowDrain->AddComponent<engine::UIImage>();
+    badge->shape = engine::ImageShape::Circle;
+    badge->color = engine::Color::Hex(0x2f9e44);
+    badge->raycastTarget = false;
+    engine::GameObject* dial = _world.CreateObject("Dial", &slowDrain->transform());
+    auto* dialRect = dial->AddComponent<engine::RectTransform>();
+    dialRect->anchorMin = dialRect->anchorMax = dialRect->pivot = {0.5f, 0.5f};
+    dialRect->sizeDelta = {40.0f, 40.0f};
+    auto* ring = dial->AddComponent<engine::UIImage>();
+    ring->shape = engine::ImageShape::Ring;
+    ring->ringThickness = 6.0f;
+    ring->color = engine::Color::Hex(0xebfbee);
+    ring->raycastTarget = false;
+    engine::GameObject* hand = _world.CreateObject("Hand", &slowDrain->transform());
+    auto* handRect = hand->AddComponent<engine::RectTransform>();
+    handRect->anchorMin = handRect->anchorMax = {0.5f, 0.5f};
+    handRect->pivot = {0.5f, 0.0f};
+    handRect->sizeDelta = {6.0f, 14.0f};
+    auto* handImage = hand->AddComponent<engine::UIImage>();
+    handImage->color = engine::Color::Hex(0xebfbee);
+    handImage->raycastTarget = false;
+
     auto* timer = hud->AddComponent<game::BTimerHUD>();
     timer->timerText = label;
+    timer->slowDrainFX = slowDrain;
     timer->hurryupColor = engine::Color::Hex(0xff3b30);
     hud->SetActive(true);
     return root;

@@ -5,8 +5,12 @@
 #include "content/audio/SoundPaths.h"
 #include "content/battle/BattleHud.h"
 #include "content/battle/EffectTemplates.h"
+#include "content/friends/FriendlyMonsterContent.h"
+#include "content/mods/ModHuds.h"
 #include "content/pickups/PickupContent.h"
 #include "content/scenes/SceneKit.h"
+#include "content/ui/LoadingDisplay.h"
+#include "content/ui/OverlayKit.h"
 #include "content/world/WorldContent.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioListener.h"
@@ -16,22 +20,25 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 #include "game/app/AdMob.h"
 #include "game/battle/BBattleTextDisplay.h"
 #include "game/battle/BCameraBattleZoom.h"
 #include "game/battle/BCameraShake.h"
 #include "game/battle/BEffectsPool.h"
+#include "game/core/BDifficultyManager.h"
 #include "game/core/BGameplayInit.h"
 #include "game/core/BTimerHUD.h"
-#include "game/ui/BattleHookWiring.h"
+#include "game/core/SceneNames.h"
 #include "game/ui/BEmptySceneDebug.h"
 #include "game/ui/BGirlSelectOverlay.h"
-#include "game/ui/BScreenFade.h"
-#include "game/ui/SceneNames.h"
+#include "game/ui/BPauseOverlay.h"
+#include "game/ui/BResultsOverlay.h"
 #include "game/world/BCurrencyPool.h"
+#include "game/world/BOpeningBusySign.h"
 #include "game/world/BPlayerNavParty.h"
-#include "game/world/WorldHooks.h"
-#include "game/world/WorldWiring.h"
+#include "game/world/BWorldMapDragger.h"
 
 namespace content {
 
@@ -42,39 +49,16 @@ namespace {
 constexpr Color SeaDeep = Color::Hex(0x0d3a52);
 // Under the first-time heroine select, which must be answered before the island can be left.
 constexpr int BackButtonSortingOrder = 50;
+// The cover the island opens behind, and the busy sign over it, both under the heroine select.
+constexpr int OpeningCoverSortingOrder = 60;
+constexpr int BusySignSortingOrder = 70;
 
 game::BAudioManager::Clip Sound(std::string_view _path) { return AudioClips::Exists(_path) ? AudioClips::Load(_path) : nullptr; }
 
-bool GirlSelectShowing() {
-    const game::BGirlSelectOverlay* overlay = game::BGirlSelectOverlay::Instance();
-    return overlay && overlay->gameObject().ActiveInHierarchy();
-}
-
-// The navigator and the party reach the scene's overlays and fades through these. There is no
-// pause overlay and no gift overlay yet, so neither can be open (the defaults say so).
-void InstallScreenHooks() {
-    game::WorldScreenHooks& screens = game::WorldHooks::screens;
-    screens.SelectedHeroine = [] {
-        const game::BGirlSelectOverlay* overlay = game::BGirlSelectOverlay::Instance();
-        return overlay ? overlay->Selected : game::Alien::None;
-    };
-    screens.StartFadeToBlack = [](float _seconds) { game::BScreenFade::StartFadeToBlack(_seconds, false, {}, 1.0f); };
-    screens.StartFadeToClear = [](float _seconds) { game::BScreenFade::StartFadeToClear(_seconds, false, {}, 1.0f); };
-    game::BTimerHUD::hooks.IsGirlSelectActive = GirlSelectShowing;
-    game::BPlayerNavParty::hooks.ShowEndOfRunText = [](bool _timerDeath) {
-        if (_timerDeath) game::BEffectsPool::CreateOutOfTimeText();
-        else game::BEffectsPool::CreateDefeatText();
-    };
-    game::BPlayerNavParty::hooks.CloseGirlSelectIfCallerWillClose = [] {
-        game::BGirlSelectOverlay* overlay = game::BGirlSelectOverlay::Instance();
-        if (!overlay || !overlay->CallerWillCloseOverlay) return;
-        overlay->CallerWillCloseOverlay = false;
-        if (overlay->gameObject().ActiveInHierarchy()) overlay->Close(true);
-    };
-}
-
+// The party, with the friendly monsters standing by the heroine under it.
 void BuildNavigationParty(World& _world) {
     GameObject* object = _world.CreateObject("Navigation Party");
+    PlaceFriendlyMonsters(*object);
     auto* party = object->AddComponent<game::BPlayerNavParty>();
     party->gameplayMusic = Sound(SoundPaths::NavigationMusic);
     party->gameplayHurryupMusic = Sound(SoundPaths::HurryUpMusic);
@@ -96,6 +80,22 @@ void BuildBattleFeedback(World& _world, GameObject& _camera) {
     BuildEffectsPool(_world);
 }
 
+// The island opens behind a cover, which the navigator takes away once the rooms stand; until the
+// heroine is in and moves are taken, the loading sign in the corner says the game is busy.
+void BuildOpening(World& _world) {
+    Canvas& cover = kit::MakeCanvas(_world, "Opening Cover", OpeningCoverSortingOrder);
+    overlay::MakeStretched(_world, cover.gameObject(), "Cover").gameObject().AddComponent<UIImage>()->color = overlay::FadeBlack;
+    if (game::BWorldMapDragger* dragger = game::BWorldMapDragger::Instance()) dragger->launcher = &cover.gameObject();
+
+    Canvas& signCanvas = kit::MakeCanvas(_world, "Busy Sign", BusySignSortingOrder);
+    const overlay::LoadingDisplay loading = overlay::MakeLoadingDisplay(_world, signCanvas.gameObject(), 0.0f);
+    auto* sign = signCanvas.gameObject().AddComponent<game::BOpeningBusySign>();
+    for (engine::Graphic* graphic : loading.graphics) {
+        graphic->raycastTarget = false;
+        sign->graphics.emplace_back(graphic);
+    }
+}
+
 void BuildBackButton(World& _world) {
     Canvas& canvas = kit::MakeCanvas(_world, "Gameplay Canvas", BackButtonSortingOrder);
     Button& back = kit::MakeButton(_world, canvas.gameObject(), Localization::Current().Translate("Back"), {1.0f, 1.0f},
@@ -106,11 +106,10 @@ void BuildBackButton(World& _world) {
 }  // namespace
 
 void BuildGameplayScene(World& _world) {
-    game::BattleHookWiring::Install();
-    game::WorldWiring::Install();
-    InstallScreenHooks();
     // First, so the run is prepared before anything else in the scene starts.
     _world.CreateObject("Gameplay Init")->AddComponent<game::BGameplayInit>();
+    // Before the world map, whose first rooms already draw their enemies from its weights.
+    _world.CreateObject("Difficulty Manager")->AddComponent<game::BDifficultyManager>();
     GameObject& camera = kit::MakeCamera(_world, SeaDeep);
     camera.AddComponent<AudioListener>();
     BuildBattleFeedback(_world, camera);
@@ -118,10 +117,15 @@ void BuildGameplayScene(World& _world) {
     Templates::Instantiate(WorldMapTemplate);
     Templates::Instantiate(std::string(TimerHudPath));
     Templates::Instantiate(std::string(BattleHudPath));
+    Templates::Instantiate(std::string(ActiveRefreshHudPath));
+    Templates::Instantiate(std::string(IdleEarnBannerPath));
     _world.CreateObject("AdMob")->AddComponent<game::AdMob>();
     Templates::Instantiate(game::BGirlSelectOverlay::TemplatePath);
+    Templates::Instantiate(game::BResultsOverlay::TemplatePath);
+    _world.CreateObject("Pause Overlay")->AddComponent<game::BPauseOverlay>();
     BuildNavigationParty(_world);
     BuildBackButton(_world);
+    BuildOpening(_world);
 }
 
 void RegisterGameplayScene() { SceneManager::Register(std::string(game::SceneNames::Gameplay), BuildGameplayScene); }

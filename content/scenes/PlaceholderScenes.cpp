@@ -20,9 +20,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIText.h"
+#include "game/core/SceneNames.h"
 #include "game/ui/BEmptySceneDebug.h"
 #include "game/ui/BScreenFade.h"
-#include "game/ui/SceneNames.h"
 #include "game/util/BAudioManager.h"
 
 namespace content {

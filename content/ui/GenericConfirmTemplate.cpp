@@ -32,10 +32,7 @@ GameObject* BuildGenericConfirm(World& _world) {
     dim->raycastTarget = true;
 
     GameObject& container = kit::MakeUiObject(_world, root, "Container", {0.5f, 0.5f}, {}, PanelSize).gameObject();
-    const Vec2 rimmed = PanelSize + Vec2{Rim * 2.0f, Rim * 2.0f};
-    MakePanel(_world, container, "Shadow", {0.0f, -20.0f}, rimmed, Color::Black().WithAlpha(0.45f), 56.0f);
-    MakePanel(_world, container, "Rim", {}, rimmed, PanelRim, 56.0f);
-    MakePanel(_world, container, "Panel", {}, PanelSize, PanelFill, 48.0f);
+    MakeFramedPanel(_world, container, PanelSize, Rim, 48.0f);
     const float headerY = PanelSize.y / 2.0f - 16.0f - HeaderHeight / 2.0f;
     MakePanel(_world, container, "Header Band", {0.0f, headerY}, {PanelSize.x - 32.0f, HeaderHeight}, HeaderBand,
               36.0f);

@@ -30,7 +30,8 @@ using Clip = game::BBaseUI::Clip;
 
 namespace {
 
-constexpr Vec2 PanelSize{1700.0f, 900.0f};
+// Inside the middle of the layout that every window shows (4:3 of the reference height).
+constexpr Vec2 PanelSize{1440.0f, 900.0f};
 constexpr float Rim = 8.0f;
 constexpr Vec2 HeaderSize{1100.0f, 140.0f};
 constexpr float HeaderY = 360.0f;
@@ -140,10 +141,7 @@ GameObject* BuildGirlSelect(World& _world) {
     });
 
     GameObject& container = MakeStretched(_world, root, "Container").gameObject();
-    const Vec2 rimmed = PanelSize + Vec2{Rim * 2.0f, Rim * 2.0f};
-    MakePanel(_world, container, "Shadow", {0.0f, -24.0f}, rimmed, Color::Black().WithAlpha(0.45f), 64.0f);
-    MakePanel(_world, container, "Rim", {}, rimmed, PanelRim, 64.0f);
-    MakePanel(_world, container, "Panel", {}, PanelSize, PanelFill, 56.0f);
+    MakeFramedPanel(_world, container, PanelSize, Rim, 56.0f);
 
     // The header is one sliding piece: its ribbon and its text on the same object.
     RectTransform& headerRect = kit::MakeUiObject(_world, container, "Header", {0.5f, 0.5f}, {0.0f, HeaderY}, HeaderSize);

@@ -1,5 +1,6 @@
 #include "content/ui/HeroinePortraits.h"
 
+#include "content/characters/HeroineLook.h"
 #include "content/ui/PortraitPainter.h"
 #include "engine/render/Image.h"
 
@@ -23,6 +24,12 @@ struct Look {
     Color trim;
     Color eyes;
 };
+
+// Her skin and hair as her rig in play has them, so the card and the heroine look alike; the rest
+// is the card's own.
+Look FromRig(const characters::HeroineLook& _rig, Color _outfit, Color _trim, Color _eyes) {
+    return {_rig.palette.skin, _rig.palette.hair, _rig.palette.hairTip, _outfit, _trim, _eyes};
+}
 
 // Shoulders, neck and face every heroine shares; hair and marks go on top per heroine.
 void PaintBase(PortraitPainter& _p, const Look& _look) {
@@ -49,8 +56,7 @@ void PaintFace(PortraitPainter& _p, const Look& _look) {
 }
 
 std::shared_ptr<const engine::Image> PaintCorabel() {
-    const Look look{Color::Hex(0xf3d2b3), Color::Hex(0xe8452c), Color::Hex(0xffa23a), Color::Hex(0xb8322a),
-                    Color::Hex(0xffc46b), Color::Hex(0xd9822b)};
+    const Look look = FromRig(characters::CinderjackLook(), Color::Hex(0xb8322a), Color::Hex(0xffc46b), Color::Hex(0xd9822b));
     PortraitPainter p(W, H);
     // Flames of hair rising behind the head.
     p.Polygon({{70, 200}, {60, 70}, {110, 130}}, look.hair)
@@ -71,8 +77,7 @@ std::shared_ptr<const engine::Image> PaintCorabel() {
 }
 
 std::shared_ptr<const engine::Image> PaintNimette() {
-    const Look look{Color::Hex(0xfce0c8), Color::Hex(0x17a398), Color::Hex(0x6fe3d3), Color::Hex(0x1d6f80),
-                    Color::Hex(0xf5f7fa), Color::Hex(0x2f8fd8)};
+    const Look look = FromRig(characters::ZipstreakLook(), Color::Hex(0x1d6f80), Color::Hex(0xf5f7fa), Color::Hex(0x2f8fd8));
     PortraitPainter p(W, H);
     // A short bob swept back by the wind.
     p.Ellipse({140, 190}, {96, 100}, look.hair).Polygon({{220, 150}, {285, 175}, {225, 215}}, look.hair);
@@ -93,8 +98,7 @@ std::shared_ptr<const engine::Image> PaintNimette() {
 }
 
 std::shared_ptr<const engine::Image> PaintGrettal() {
-    const Look look{Color::Hex(0xc98f65), Color::Hex(0x6a3fb5), Color::Hex(0xa57be8), Color::Hex(0x4f5d6e),
-                    Color::Hex(0xffd23f), Color::Hex(0x7b4a2a)};
+    const Look look = FromRig(characters::VoltcragLook(), Color::Hex(0x4f5d6e), Color::Hex(0xffd23f), Color::Hex(0x7b4a2a));
     PortraitPainter p(W, H);
     // Two heavy braids down to the shoulders.
     for (const float x : {62.0f, 238.0f}) {

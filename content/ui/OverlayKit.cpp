@@ -38,6 +38,13 @@ UIImage& MakePanel(World& _world, GameObject& _parent, const std::string& _name,
     return *image;
 }
 
+void MakeFramedPanel(World& _world, GameObject& _parent, Vec2 _size, float _rim, float _radius) {
+    const Vec2 rimmed = _size + Vec2{_rim * 2.0f, _rim * 2.0f};
+    MakePanel(_world, _parent, "Shadow", {0.0f, -_rim * 3.0f}, rimmed, Color::Black().WithAlpha(0.45f), _radius + _rim);
+    MakePanel(_world, _parent, "Rim", {}, rimmed, PanelRim, _radius + _rim);
+    MakePanel(_world, _parent, "Panel", {}, _size, PanelFill, _radius);
+}
+
 UIText& MakeTermLabel(World& _world, GameObject& _parent, const std::string& _term, float _fontSize, Vec2 _position,
                       Vec2 _box, Color _color) {
     UIText& label = kit::MakeLabel(_world, _parent, "", _fontSize, Centre, _position, _box, _color);

@@ -32,6 +32,8 @@ engine::RectTransform& MakeStretched(engine::World& _world, engine::GameObject& 
 // A rounded rectangle centred at _position from the parent's centre.
 engine::UIImage& MakePanel(engine::World& _world, engine::GameObject& _parent, const std::string& _name,
                            engine::Vec2 _position, engine::Vec2 _size, engine::Color _fill, float _radius);
+// The overlays' panel under _parent: a shadow, a lighter rim of _rim and the night-blue face of _size.
+void MakeFramedPanel(engine::World& _world, engine::GameObject& _parent, engine::Vec2 _size, float _rim, float _radius);
 // A centred label that shows a localisation term.
 engine::UIText& MakeTermLabel(engine::World& _world, engine::GameObject& _parent, const std::string& _term,
                               float _fontSize, engine::Vec2 _position, engine::Vec2 _box, engine::Color _color);

@@ -38,14 +38,53 @@ void PortraitPainter::Fill(Rect _bounds, Color _color, Distance&& _distance) {
         for (int x = x0; x < x1; ++x) {
             // One pixel of soft edge: coverage falls from 1 to 0 across the border.
             const float coverage = std::clamp(0.5f - _distance(Vec2{x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
-            if (coverage <= 0.0f) continue;
-            Color& under = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
-            const float a = _color.a * coverage;
-            const float outA = a + under.a * (1.0f - a);
-            if (outA <= 0.0f) continue;
-            const auto mix = [&](float _top, float _bottom) { return (_top * a + _bottom * under.a * (1.0f - a)) / outA; };
-            under = {mix(_color.r, under.r), mix(_color.g, under.g), mix(_color.b, under.b), outA};
+            if (coverage > 0.0f) BlendOver(x, y, _color, coverage);
         }
+}
+
+void PortraitPainter::BlendOver(int _x, int _y, Color _color, float _coverage) {
+    Color& under = pixels[static_cast<std::size_t>(_y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(_x)];
+    const float a = _color.a * _coverage;
+    const float outA = a + under.a * (1.0f - a);
+    if (outA <= 0.0f) return;
+    const auto mix = [&](float _top, float _bottom) { return (_top * a + _bottom * under.a * (1.0f - a)) / outA; };
+    under = {mix(_color.r, under.r), mix(_color.g, under.g), mix(_color.b, under.b), outA};
+}
+
+PortraitPainter& PortraitPainter::Picture(const engine::Image& _image, Rect _from, Rect _to) {
+    const std::vector<std::uint8_t>& source = _image.Pixels();
+    const auto texel = [&](int _sx, int _sy) {
+        _sx = std::clamp(_sx, 0, _image.Width() - 1);
+        _sy = std::clamp(_sy, 0, _image.Height() - 1);
+        const std::uint8_t* px = &source[(static_cast<std::size_t>(_sy) * static_cast<std::size_t>(_image.Width()) + static_cast<std::size_t>(_sx)) * 4];
+        return Color{px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f};
+    };
+    const int x0 = std::max(0, static_cast<int>(std::floor(_to.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(_to.y)));
+    const int x1 = std::min(width, static_cast<int>(std::ceil(_to.x + _to.width)));
+    const int y1 = std::min(height, static_cast<int>(std::ceil(_to.y + _to.height)));
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            // Each target pixel averages the 2 x 2 source pixels nearest its centre.
+            const float sx = _from.x + (x + 0.5f - _to.x) / _to.width * _from.width - 0.5f;
+            const float sy = _from.y + (y + 0.5f - _to.y) / _to.height * _from.height - 0.5f;
+            const int ix = static_cast<int>(std::floor(sx)), iy = static_cast<int>(std::floor(sy));
+            const float fx = sx - ix, fy = sy - iy;
+            Color sum{0, 0, 0, 0};
+            const auto add = [&](Color _c, float _w) {
+                sum.r += _c.r * _c.a * _w;
+                sum.g += _c.g * _c.a * _w;
+                sum.b += _c.b * _c.a * _w;
+                sum.a += _c.a * _w;
+            };
+            add(texel(ix, iy), (1 - fx) * (1 - fy));
+            add(texel(ix + 1, iy), fx * (1 - fy));
+            add(texel(ix, iy + 1), (1 - fx) * fy);
+            add(texel(ix + 1, iy + 1), fx * fy);
+            if (sum.a <= 0.0f) continue;
+            BlendOver(x, y, {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, 1.0f}, sum.a);
+        }
+    return *this;
 }
 
 PortraitPainter& PortraitPainter::Ellipse(Vec2 _centre, Vec2 _radii, Color _color) {
@@ -99,6 +138,12 @@ PortraitPainter& PortraitPainter::Polygon(const std::vector<Vec2>& _corners, Col
         return distance;
     });
     return *this;
+}
+
+PortraitPainter& PortraitPainter::Outlined(const std::vector<Vec2>& _corners, float _rim, Color _fill, Color _ink) {
+    Polygon(_corners, _ink);
+    for (std::size_t i = 0; i < _corners.size(); ++i) Line(_corners[i], _corners[(i + 1) % _corners.size()], _rim * 2.0f, _ink);
+    return Polygon(_corners, _fill);
 }
 
 PortraitPainter& PortraitPainter::Line(Vec2 _from, Vec2 _to, float _width, Color _color) {

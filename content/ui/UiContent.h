@@ -2,8 +2,9 @@
 
 namespace content {
 
-// Registers the overlay templates ("Prefabs/UI/FadeCanvas", "Prefabs/UI/GenericConfirmOverlay")
-// and the intermediate scene "empty-debug".
+// Registers the overlay templates (the fade canvas, the generic confirm dialog, the heroine
+// picker, the results screen, the gift overlay, the prize machine and its question) and the
+// intermediate scene "empty-debug".
 void RegisterUiContent();
 
 }  // namespace content

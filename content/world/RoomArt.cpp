@@ -30,6 +30,18 @@ float Wave(int _variant, int _i, float _amplitude) {
     return std::sin(static_cast<float>(_variant * 7 + _i) * 1.7f) * _amplitude;
 }
 
+// The plain bands of a shell continued past both sides of the room, each band from _from to _to in
+// height with its own fill.
+struct Band {
+    float from, to;
+    Fill fill;
+};
+void Wings(engine::GameObject& _room, std::initializer_list<Band> _bands) {
+    ShapeRenderer& wings = Layer(_room, "Wings", WingOrder);
+    for (const float x : {-HalfWidth - WingWidth, HalfWidth})
+        for (const Band& band : _bands) wings.AddRect({x, band.from, WingWidth, band.to - band.from}, band.fill);
+}
+
 }  // namespace
 
 ShapeRenderer& Layer(engine::GameObject& _room, const char* _name, int _order) {
@@ -40,6 +52,12 @@ ShapeRenderer& Layer(engine::GameObject& _room, const char* _name, int _order) {
 }
 
 void InteriorShell(engine::GameObject& _room, int _variant) {
+    Wings(_room, {{FloorLine, HalfHeight, Fill::Vertical(Hex(0x2a2046), Hex(0x0c0a16))},
+                  {-HalfHeight, FloorLine, Fill::Vertical(Hex(0x231c36), Hex(0x463a66))},
+                  {FloorLine - 14.0f, FloorLine, Fill(Hex(0x5d4f86))},
+                  {FloorLine - 120.0f, FloorLine - 114.0f, Fill(Hex(0x1a1428, 0.8f))},
+                  {FloorLine - 260.0f, FloorLine - 254.0f, Fill(Hex(0x1a1428, 0.8f))},
+                  {FloorLine - 400.0f, FloorLine - 394.0f, Fill(Hex(0x1a1428, 0.8f))}});
     ShapeRenderer& back = Layer(_room, "Backdrop", BackdropOrder);
     back.AddRect({-HalfWidth, FloorLine, 2 * HalfWidth, HalfHeight - FloorLine}, Fill::Vertical(Hex(0x2a2046), Hex(0x0c0a16)));
     // Rock pillars of the far wall.
@@ -100,6 +118,9 @@ void Torch(ShapeRenderer& _layer, float _x, float _y) {
 }
 
 void ExteriorShell(engine::GameObject& _room, int _variant) {
+    Wings(_room, {{FloorLine, HalfHeight, Fill::Vertical(Hex(0xbfe6f7), Hex(0x3a86cf))},
+                  {FloorLine, FloorLine + 180.0f, Fill::Vertical(Hex(0x1f6fa8), Hex(0x4aa8dc))},
+                  {-HalfHeight, FloorLine, Fill::Vertical(Hex(0xd9b26b), Hex(0xf0d69a))}});
     ShapeRenderer& back = Layer(_room, "Backdrop", BackdropOrder);
     back.AddRect({-HalfWidth, FloorLine, 2 * HalfWidth, HalfHeight - FloorLine}, Fill::Vertical(Hex(0xbfe6f7), Hex(0x3a86cf)));
     if (_variant == 0) Glow(back, {520.0f, 300.0f}, 240.0f, Hex(0xfff4c0, 0.8f));

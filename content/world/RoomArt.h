@@ -12,6 +12,11 @@ inline constexpr float HalfHeight = 576.0f;
 inline constexpr float FloorLine = -150.0f;
 // Rooms draw far behind everything that stands in them.
 inline constexpr int BackdropOrder = -1000;
+// How far a room's plain wall and floor run on past its sides, under its neighbours: a window wider
+// than the native 16:9 (up to about 2.6:1) still sees wall beside a room that has no neighbour there
+// (the start room, the island's end, a secret room).
+inline constexpr float WingWidth = 480.0f;
+inline constexpr int WingOrder = BackdropOrder - 1;
 inline constexpr int DecorOrder = -900;
 
 // A shape layer on a child object of the room.

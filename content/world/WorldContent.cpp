@@ -8,11 +8,10 @@
 #include "content/world/RoomArt.h"
 #include "engine/core/World.h"
 #include "engine/scene/Templates.h"
-#include "game/ui/BEmptySceneDebug.h"
+#include "game/world/BHiddenPFXCoinManager.h"
 #include "game/world/BWorldMapDragger.h"
 #include "game/world/BWorldMapGenerator.h"
 #include "game/world/EnvironmentCollectionData.h"
-#include "game/world/WorldHooks.h"
 
 namespace content {
 
@@ -123,7 +122,7 @@ void RegisterWorld() {
     battle::RegisterEnemies();
 
     engine::Templates::Register(SparkleTemplate, [](World& _world) {
-        GameObject* sparkle = _world.CreateObject("SecretSparkle");
+        GameObject* sparkle = _world.CreateObject(game::BHiddenPFXCoinManager::SparkleName);
         auto* shape = sparkle->AddComponent<ShapeRenderer>();
         shape->AddCircle({0.0f, 0.0f}, 70.0f, Color::Hex(0xfff0a0, 0.3f));
         shape->AddPolygon({{0, 60}, {14, 14}, {60, 0}, {14, -14}, {0, -60}, {-14, -14}, {-60, 0}, {-14, 14}}, Color::Hex(0xffffff));
@@ -141,10 +140,6 @@ void RegisterWorld() {
         return map;
     });
 
-    game::WorldHooks::InstallIslandHooks();
-    game::WorldHooks::screens.GoToScene = [](const std::string& _scene, bool _stopMusic) {
-        game::BEmptySceneDebug::GoToScene(_scene, _stopMusic);
-    };
 }
 
 }  // namespace content

@@ -81,7 +81,7 @@ private:
     struct BoundRenderer {
         Ref<Renderer> renderer;
         // Index of the part whose colour it takes, or -1.
-        int part;
+        int part = -1;
         // Its own colour, with what the rig multiplied in taken out.
         Color authored;
         // What the rig last wrote; a different colour found there was set by someone else.

@@ -1,7 +1,8 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
-#include <set>
+
+#include "engine/core/AppName.h"
 
 namespace engine {
 
@@ -25,11 +26,14 @@ void Log::Write(LogLevel _level, std::string_view _message) {
         return;
     }
     if (quiet && _level == LogLevel::Info) return;
-    std::fprintf(stderr, "skerry %s: %.*s\n", Prefix(_level), static_cast<int>(_message.size()), _message.data());
+    const std::string& app = AppName::Get();
+    std::fprintf(stderr, "%s%s%s: %.*s\n", app.c_str(), app.empty() ? "" : " ", Prefix(_level),
+                 static_cast<int>(_message.size()), _message.data());
 }
 
 void Log::WarningOnce(std::string_view _key, std::string_view _message) {
-    static std::set<std::string, std::less<>> seen;
+    static std::set<std::string, std::less<>> seenInProcess;
+    std::set<std::string, std::less<>>& seen = activeCapture ? activeCapture->warnedOnce : seenInProcess;
     if (seen.contains(_key)) return;
     seen.emplace(_key);
     Write(LogLevel::Warning, _message);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -24,7 +26,9 @@ public:
     static void Error(fmt::format_string<A...> _format, A&&... _args) {
         Write(LogLevel::Error, fmt::format(_format, std::forward<A>(_args)...));
     }
-    // Logs a warning the first time a key is seen in this process, then stays quiet for it.
+    // Logs a warning the first time a key is seen in this process, then stays quiet for it. While a
+    // LogCapture is alive the keys are counted afresh for it, so a capture sees what a new process
+    // would.
     static void WarningOnce(std::string_view _key, std::string_view _message);
 
     static void Write(LogLevel _level, std::string_view _message);
@@ -32,7 +36,8 @@ public:
     static void SetQuiet(bool _quiet);
 };
 
-// While alive, collects every log line instead of printing it (for tests).
+// While alive, collects every log line instead of printing it (for tests), and keeps its own record
+// of the keys WarningOnce has seen.
 class LogCapture {
 public:
     LogCapture();
@@ -46,6 +51,7 @@ public:
 private:
     friend class Log;
     std::string text;
+    std::set<std::string, std::less<>> warnedOnce;
     LogCapture* previous;
 };
 

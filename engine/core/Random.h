@@ -8,7 +8,10 @@ namespace engine {
 // (no std:: distributions, whose output differs between standard libraries).
 class RandomStream {
 public:
-    explicit RandomStream(std::uint64_t _seed = 0x5eed);
+    // The seed a stream starts from when nobody seeds it.
+    static constexpr std::uint64_t DefaultSeed = 0x5eed;
+
+    explicit RandomStream(std::uint64_t _seed = DefaultSeed);
 
     void Seed(std::uint64_t _seed);
     std::uint64_t NextU64();

@@ -5,6 +5,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -13,6 +14,13 @@ Affine2 WorldToScreenMap(const Camera2D& _camera) {
     const float ppu = _camera.PixelsPerUnit();
     const Vec2 eye = _camera.transform().GetPosition();
     return {ppu, 0.0f, 0.0f, -ppu, Screen::Width() * 0.5f - eye.x * ppu, Screen::Height() * 0.5f + eye.y * ppu};
+}
+
+std::optional<Rect> DrawnBounds(const GameObject& _object) {
+    std::optional<Rect> drawn;
+    for (const Renderer* part : _object.GetComponentsInChildren<Renderer>())
+        if (const std::optional<Rect> bounds = part->WorldBounds()) drawn = drawn ? Union(*drawn, *bounds) : *bounds;
+    return drawn;
 }
 
 Rect TransformedBounds(const Affine2& _map, Rect _rect) {

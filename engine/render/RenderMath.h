@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/core/Math.h"
@@ -8,6 +9,7 @@
 namespace engine {
 
 class Camera2D;
+class GameObject;
 
 // The map from world units (y up) to screen pixels (y down) through the camera at the current
 // screen size: the same projection as Camera2D::WorldToScreen, as one matrix for many points.
@@ -20,6 +22,18 @@ Rect TransformedBounds(const Affine2& _map, Rect _rect);
 constexpr bool Overlaps(Rect _a, Rect _b) {
     return _a.x <= _b.x + _b.width && _b.x <= _a.x + _a.width && _a.y <= _b.y + _b.height && _b.y <= _a.y + _a.height;
 }
+
+// The smallest rectangle holding both.
+constexpr Rect Union(Rect _a, Rect _b) {
+    const float x0 = _a.x < _b.x ? _a.x : _b.x, y0 = _a.y < _b.y ? _a.y : _b.y;
+    const float x1 = _a.Max().x > _b.Max().x ? _a.Max().x : _b.Max().x;
+    const float y1 = _a.Max().y > _b.Max().y ? _a.Max().y : _b.Max().y;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The world rectangle around what the active renderers of the object and its children draw;
+// empty when they draw nothing.
+std::optional<Rect> DrawnBounds(const GameObject& _object);
 
 // Appends whole triangles (three vertices each) in one go. _contentKey names these vertices (see
 // DrawCommand::contentKey): a keyed run gets a command of its own; an unknown one (0) joins the

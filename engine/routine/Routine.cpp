@@ -26,16 +26,7 @@ void Routine::promise_type::unhandled_exception() {
     Log::Error("a routine stopped with an error: {}", state->failure);
 }
 
-template <class Derived>
-void detail::WaitAwaitable<Derived>::StampFrame(RoutineWait& _wait) {
-    _wait.frame = Time::FrameCount();
-}
-template struct detail::WaitAwaitable<NextFrame>;
-template struct detail::WaitAwaitable<WaitSeconds>;
-template struct detail::WaitAwaitable<WaitRealtime>;
-template struct detail::WaitAwaitable<WaitUntil>;
-template struct detail::WaitAwaitable<WaitWhile>;
-template struct detail::WaitAwaitable<WaitFor>;
+void detail::StampFrame(RoutineWait& _wait) { _wait.frame = Time::FrameCount(); }
 
 RoutineWait WaitSeconds::MakeWait() const {
     return {RoutineWait::Kind::ScaledSeconds, Time::GameTime() + seconds, {}, nullptr, 0};

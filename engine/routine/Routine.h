@@ -97,6 +97,9 @@ private:
 };
 
 namespace detail {
+// Marks the wait with the frame it began in.
+void StampFrame(RoutineWait& _wait);
+
 // Base of the awaitables: records the wait on the suspending routine's state.
 template <class Derived>
 struct WaitAwaitable {
@@ -107,7 +110,6 @@ struct WaitAwaitable {
         _h.promise().state->wait = std::move(wait);
     }
     void await_resume() const noexcept {}
-    static void StampFrame(RoutineWait& _wait);
 };
 }  // namespace detail
 

@@ -12,6 +12,10 @@ std::map<std::string, SceneManager::Builder, std::less<>>& SceneManager::Registr
 
 void SceneManager::Register(std::string _name, Builder _builder) { Registry()[std::move(_name)] = std::move(_builder); }
 
+void SceneManager::Unregister(std::string_view _name) {
+    if (const auto found = Registry().find(_name); found != Registry().end()) Registry().erase(found);
+}
+
 bool SceneManager::Exists(std::string_view _name) { return Registry().contains(_name); }
 
 bool SceneManager::LoadScene(std::string_view _name) {

@@ -18,6 +18,8 @@ public:
     using Builder = std::function<void(World&)>;
 
     static void Register(std::string _name, Builder _builder);
+    // Forgets a scene: loading it then fails like loading a name nobody registered.
+    static void Unregister(std::string_view _name);
     static bool Exists(std::string_view _name);
     // Queues the load for the end of this frame; the last request of a frame wins. False (and a
     // log line) for a name nobody registered.

@@ -1,5 +1,7 @@
 #include "engine/serialization/NrbfArrayObject.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "engine/core/Assert.h"
@@ -18,7 +20,7 @@ ArrayPtr MakeArray(ArrayForm _form, TypeInfo _itemType, std::vector<Value> _item
 }
 
 // "[]" for one dimension, "[,]" for two, ...
-std::string RankSuffix(std::size_t _rank) { return "[" + std::string(_rank > 0 ? _rank - 1 : 0, ',') + "]"; }
+std::string RankSuffix(std::size_t _rank) { return fmt::format("[{}]", std::string(_rank > 0 ? _rank - 1 : 0, ',')); }
 
 }  // namespace
 

@@ -36,7 +36,7 @@ struct ArrayObject {
     static ArrayPtr OfBinary(TypeInfo _itemType, std::vector<Value> _items);
 
     // The member type .NET gives a field holding this array: Int32[] is a primitive array, a
-    // Skerry.Alien[] a class named "Skerry.Alien[]" in the item's library, and so on. Jagged
+    // Demo.Colour[] a class named "Demo.Colour[]" in the item's library, and so on. Jagged
     // arrays have no such name here; give their member type by hand.
     TypeInfo MemberType() const;
 

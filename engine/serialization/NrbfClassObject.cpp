@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/EscapedText.h"
 #include "engine/serialization/NrbfArrayObject.h"
 
 namespace engine::nrbf {
@@ -47,7 +48,7 @@ const Value* ClassObject::Find(std::string_view _name) const {
 
 Expected<Value> ClassObject::GetValue(std::string_view _name) const {
     if (const Value* value = Find(_name)) return *value;
-    return DataError{fmt::format("{} has no member '{}'", Name(), _name)};
+    return DataError{fmt::format("{} has no member '{}'", EscapedText(Name()), EscapedText(_name))};
 }
 
 Expected<StringPtr> ClassObject::GetString(std::string_view _name) const {
@@ -72,7 +73,8 @@ Expected<ArrayPtr> ClassObject::GetArray(std::string_view _name) const {
 }
 
 DataError ClassObject::Mismatch(std::string_view _name, const Value& _found, std::string_view _wanted) const {
-    return DataError{fmt::format("member '{}' of {} holds {}, not {}", _name, Name(), _found.Describe(), _wanted)};
+    return DataError{fmt::format("member '{}' of {} holds {}, not {}", EscapedText(_name), EscapedText(Name()),
+                                 _found.Describe(), _wanted)};
 }
 
 bool operator==(const ClassObject& _a, const ClassObject& _b) {

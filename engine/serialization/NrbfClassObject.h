@@ -18,11 +18,15 @@ struct MemberInfo {
 };
 
 // What a class record describes once and later records of the same class reuse by id: the class
-// name, its library and its members in order.
+// name, its library and its members in order; and whether the class is a value type.
 struct ClassLayout {
-    std::string name;                    // "Skerry.PlayerManager"
+    std::string name;                    // "Demo.Profile"
     std::optional<std::string> library;  // none: the system library (mscorlib)
     std::vector<MemberInfo> members;
+    // A .NET value type (an enum, a struct such as KeyValuePair`2): its instances have no identity,
+    // so the writer nests each one in place wherever it is held by its own type, as .NET does. Read
+    // back true for a class of which some record stood nested in place.
+    bool valueType = false;
     friend bool operator==(const ClassLayout&, const ClassLayout&) = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/EscapedText.h"
 #include "engine/serialization/NrbfArrayObject.h"
 #include "engine/serialization/NrbfClassObject.h"
 
@@ -69,9 +70,9 @@ ItemType ItemType::OfClass(std::string _className, std::string _library) {
 }
 
 ClassPtr MakeEnum(std::string _className, std::optional<std::string> _library, std::int32_t _value) {
-    auto object = std::make_shared<ClassObject>(std::move(_className), std::move(_library));
-    object->Add("value__", _value);
-    return object;
+    auto layout = std::make_shared<ClassLayout>(ClassLayout{
+        std::move(_className), std::move(_library), {MemberInfo{"value__", TypeInfo::OfPrimitive(PrimitiveType::Int32)}}, true});
+    return std::make_shared<ClassObject>(std::move(layout), std::vector<Value>{Value(_value)});
 }
 
 Expected<std::int32_t> ReadEnum(const Value& _enum) {
@@ -100,7 +101,7 @@ Expected<std::vector<Value>> ReadList(const Value& _list) {
     if (!size) return size.Error();
     const std::size_t held = *items ? (*items)->items.size() : 0;
     if (*size < 0 || static_cast<std::size_t>(*size) > held) {
-        return DataError{fmt::format("{} says it holds {} items but its array has {}", (*list)->Name(), *size, held)};
+        return DataError{fmt::format("{} says it holds {} items but its array has {}", EscapedText((*list)->Name()), *size, held)};
     }
     if (*size == 0) return std::vector<Value>{};
     return std::vector<Value>((*items)->items.begin(), (*items)->items.begin() + *size);
@@ -122,7 +123,7 @@ ClassPtr MakeDictionary(const ItemType& _key, const ItemType& _value, std::vecto
 
     const std::string pairName = "System.Collections.Generic.KeyValuePair`2" + PairArguments(_key, _value);
     const auto pairLayout = std::make_shared<ClassLayout>(
-        ClassLayout{pairName, std::nullopt, {MemberInfo{"key", _key.type}, MemberInfo{"value", _value.type}}});
+        ClassLayout{pairName, std::nullopt, {MemberInfo{"key", _key.type}, MemberInfo{"value", _value.type}}, true});
     std::vector<Value> pairs;
     pairs.reserve(_pairs.size());
     for (auto& [key, value] : _pairs) {
@@ -143,7 +144,7 @@ Expected<std::vector<std::pair<Value, Value>>> ReadDictionary(const Value& _dict
     pairs.reserve((*array)->items.size());
     for (const Value& item : (*array)->items) {
         const ClassPtr pair = item.AsClass();
-        if (!pair) return DataError{fmt::format("a key/value pair of {} is {}", (*dictionary)->Name(), item.Describe())};
+        if (!pair) return DataError{fmt::format("a key/value pair of {} is {}", EscapedText((*dictionary)->Name()), item.Describe())};
         Expected<Value> key = pair->GetValue("key");
         if (!key) return key.Error();
         Expected<Value> value = pair->GetValue("value");

@@ -33,7 +33,8 @@ struct ItemType {
     static ItemType OfClass(std::string _className, std::string _library);
 };
 
-// An enum value: an instance of the enum's class whose one member "value__" is the Int32 value.
+// An enum value: an instance of the enum's class (a value type) whose one member "value__" is the
+// Int32 value.
 ClassPtr MakeEnum(std::string _className, std::optional<std::string> _library, std::int32_t _value);
 Expected<std::int32_t> ReadEnum(const Value& _enum);
 
@@ -47,7 +48,7 @@ Expected<std::vector<Value>> ReadList(const Value& _list);
 // "System.Collections.Generic.Dictionary`2[[K],[V]]" with Version, Comparer (the equality comparer
 // .NET uses for the key type: EnumEqualityComparer`1 for enums, GenericEqualityComparer`1
 // otherwise), HashSize and KeyValuePairs, an array of KeyValuePair`2 with "key" and "value"
-// members. Like .NET, an empty dictionary has HashSize 0 and no KeyValuePairs member.
+// members (a value type). Like .NET, an empty dictionary has HashSize 0 and no KeyValuePairs member.
 std::string DictionaryClassName(const ItemType& _key, const ItemType& _value);
 ClassPtr MakeDictionary(const ItemType& _key, const ItemType& _value, std::vector<std::pair<Value, Value>> _pairs);
 // The pairs in stored order. Keys are not checked for repeats; the caller's map decides.

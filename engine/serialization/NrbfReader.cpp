@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/core/EscapedText.h"
 #include "engine/serialization/NrbfArrayObject.h"
 #include "engine/serialization/NrbfClassObject.h"
 #include "engine/serialization/NrbfWire.h"
@@ -218,6 +219,8 @@ private:
         } else {
             layout = ReadLayout(_type, id);
         }
+        // Only instances of value types stand nested in place (.NET refers to every other object).
+        if (_depth > 0) layout->valueType = true;
         RawObject object{RawObject::Kind::Class, _start};
         object.values.reserve(layout->members.size());
         for (const MemberInfo& member : layout->members) object.values.push_back(ReadMemberValue(member.type, _depth));
@@ -386,8 +389,8 @@ private:
                     members.push_back(ResolveRaw(object.values[i], _depth));
                     const MemberInfo& member = object.layout->members[i];
                     if (!Fits(members.back(), member.type)) {
-                        FailObject(object, fmt::format("member '{}' of {} holds {}, which does not fit its type {}", member.name,
-                                                       object.layout->name, members.back().Describe(), member.type.Describe()));
+                        FailObject(object, fmt::format("member '{}' of {} holds {}, which does not fit its type {}",
+                                                       EscapedText(member.name), EscapedText(object.layout->name), members.back().Describe(), member.type.Describe()));
                     }
                 }
                 value = Value(std::make_shared<ClassObject>(object.layout, std::move(members)));

@@ -22,8 +22,9 @@ struct ReadLimits {
 // error that says what is wrong and where, and never reads outside the bytes, allocates more than
 // the bytes and limits allow, or loops. Refused besides what the format forbids: references to
 // objects the stream does not hold, ids used twice, cycles, values that do not fit their declared
-// type, method-call records, and bytes after MessageEnd. Reads both the layout Write produces and
-// the one .NET produces (value types as class records nested inline).
+// type, method-call records, and bytes after MessageEnd. Value types may come nested in place (as
+// Write and .NET write them; their classes read back as value types) or as records of their own
+// reached by a reference, forward or back (as saves of earlier versions of this writer have them).
 Expected<Value> Read(std::span<const std::uint8_t> _bytes, const ReadLimits& _limits = {});
 
 // Read, when the root must be an instance of the class named _className.

@@ -1,5 +1,6 @@
 #include "engine/serialization/NrbfTypeInfo.h"
 
+#include "engine/core/EscapedText.h"
 #include "engine/serialization/NrbfPrimitive.h"
 
 namespace engine::nrbf {
@@ -9,8 +10,8 @@ std::string TypeInfo::Describe() const {
         case BinaryType::Primitive: return std::string(PrimitiveTypeName(primitiveType));
         case BinaryType::String: return "String";
         case BinaryType::Object: return "Object";
-        case BinaryType::SystemClass: return "class " + className;
-        case BinaryType::Class: return "class " + className;
+        case BinaryType::SystemClass:
+        case BinaryType::Class: return "class " + EscapedText(className);
         case BinaryType::ObjectArray: return "Object[]";
         case BinaryType::StringArray: return "String[]";
         case BinaryType::PrimitiveArray: return std::string(PrimitiveTypeName(primitiveType)) + "[]";

@@ -28,7 +28,7 @@ struct TypeInfo {
     static TypeInfo OfStringArray() { return {BinaryType::StringArray, {}, {}, {}}; }
     static TypeInfo OfPrimitiveArray(PrimitiveType _type) { return {BinaryType::PrimitiveArray, _type, {}, {}}; }
 
-    // For messages: "Int32", "String", "class Skerry.Alien", "Int32[]", ...
+    // For messages: "Int32", "String", "class Demo.Colour", "Int32[]", ...
     std::string Describe() const;
 
     friend bool operator==(const TypeInfo&, const TypeInfo&) = default;

@@ -1,5 +1,6 @@
 #include "engine/serialization/NrbfValue.h"
 
+#include "engine/core/EscapedText.h"
 #include "engine/serialization/NrbfArrayObject.h"
 #include "engine/serialization/NrbfClassObject.h"
 
@@ -36,7 +37,7 @@ std::string Value::Describe() const {
     if (IsNull()) return "null";
     if (const Primitive* primitive = AsPrimitive()) return std::string(PrimitiveTypeName(PrimitiveTypeOf(*primitive)));
     if (AsString()) return "String";
-    if (const ClassPtr object = AsClass()) return "class " + object->Name();
+    if (const ClassPtr object = AsClass()) return "class " + EscapedText(object->Name());
     return "array of " + AsArray()->itemType.Describe();
 }
 

@@ -45,7 +45,7 @@ public:
     ClassPtr AsClass() const;
     ArrayPtr AsArray() const;
 
-    // For messages: "null", "Int32", "String", "class Skerry.Alien", "array of Int32".
+    // For messages: "null", "Int32", "String", "class Demo.Colour", "array of Int32".
     std::string Describe() const;
 
     // Deep comparison of the contents (objects reached twice are compared twice; the same shared

@@ -6,8 +6,10 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/EscapedText.h"
 #include "engine/serialization/NrbfArrayObject.h"
 #include "engine/serialization/NrbfClassObject.h"
+#include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWire.h"
 
 namespace engine::nrbf {
@@ -17,6 +19,9 @@ namespace {
 using wire::StreamError;
 
 constexpr std::size_t MaxRank = 32;
+// Value types nested in value types, no deeper than the reader follows by default (a graph that
+// holds a value type inside itself would otherwise nest for ever).
+const int MaxNesting = ReadLimits{}.maxDepth;
 
 // Where a value sits, put into words only when something is wrong with it.
 struct Site {
@@ -31,7 +36,7 @@ struct Site {
     }
 
     std::string Text() const {
-        if (owner) return fmt::format("member '{}' of {}", *member, owner->name);
+        if (owner) return fmt::format("member '{}' of {}", EscapedText(*member), EscapedText(owner->name));
         const std::string items = "array " + array->itemType.Describe() + "[]";
         return index == std::string::npos ? items : fmt::format("item {} of {}", index, items);
     }
@@ -159,10 +164,25 @@ private:
             sink.PrimitiveValue(*primitive);
         } else if (const StringPtr text = _value.AsString()) {
             WriteString(text);
+        } else if (const ClassPtr object = _value.AsClass();
+                   object && object->Layout().valueType && _type.binaryType != BinaryType::Object) {
+            WriteNested(*object, _site);
         } else {
+            // A reference type, or a value type boxed in an Object slot: a record of its own, later.
             sink.U8(static_cast<std::uint8_t>(RecordType::MemberReference));
             sink.I32(Reference(_value));
         }
+    }
+
+    // A value type held by its own type: its record goes right here, under an id nothing refers to
+    // (negative, as .NET numbers them).
+    void WriteNested(const ClassObject& _object, const Site& _site) {
+        if (nesting == MaxNesting) {
+            throw StreamError{fmt::format("{} nests value types more than {} deep", _site.Text(), MaxNesting)};
+        }
+        ++nesting;
+        WriteClass(_object, -NewId());
+        --nesting;
     }
 
     std::int32_t FindMetadata(const ClassLayout& _layout) const {
@@ -316,6 +336,7 @@ private:
     std::vector<std::uint8_t> bytes;
     wire::ByteSink sink{bytes};
     std::int32_t nextId = 1;
+    int nesting = 0;
     std::unordered_map<const void*, std::int32_t> ids;
     std::deque<std::pair<Value, std::int32_t>> pending;
     std::unordered_map<std::string, std::int32_t> libraries;

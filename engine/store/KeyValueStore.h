@@ -26,6 +26,12 @@ public:
     // Persists the changes since the last flush as one transaction. False (and one log line) when
     // they could not be written; they stay pending and the next flush tries again.
     virtual bool Flush() = 0;
+    // True while changes wait for a flush that has not written them yet.
+    virtual bool HasPendingChanges() const { return false; }
+    // False while what is set cannot reach persistent storage: a store that could only be opened
+    // for reading, a disk that is full, a memory store standing in for a file that could not be
+    // opened. The player is told, since progress made meanwhile is lost when the game ends.
+    virtual bool KeepsChanges() const { return true; }
 
     // The process-wide store game code reaches like a static service. With none installed it is a
     // built-in memory store (one warning: nothing written there survives the process).
@@ -33,6 +39,12 @@ public:
     static bool HasCurrent();
     // Makes _store the current store (null uninstalls); the caller keeps it alive while installed.
     static void Install(KeyValueStore* _store);
+
+protected:
+    // Only a whole store of one kind is copied, never one through this base.
+    KeyValueStore() = default;
+    KeyValueStore(const KeyValueStore&) = default;
+    KeyValueStore& operator=(const KeyValueStore&) = default;
 };
 
 // Installs a store as the current one for its lifetime, then restores the previous one.

@@ -2,6 +2,12 @@
 
 namespace engine {
 
+std::unique_ptr<MemoryStore> MemoryStore::StandIn() {
+    auto store = std::make_unique<MemoryStore>();
+    store->standsIn = true;
+    return store;
+}
+
 void MemoryStore::SetInt(std::string_view _key, std::int64_t _value) { Set(_key, _value); }
 
 std::int64_t MemoryStore::GetInt(std::string_view _key, std::int64_t _default) const {
@@ -29,6 +35,13 @@ void MemoryStore::DeleteAll() { entries.clear(); }
 const StoreValue* MemoryStore::Find(std::string_view _key) const {
     auto it = entries.find(_key);
     return it == entries.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> MemoryStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(entries.size());
+    for (const auto& [key, value] : entries) keys.push_back(key);
+    return keys;
 }
 
 void MemoryStore::Set(std::string_view _key, StoreValue _value) {

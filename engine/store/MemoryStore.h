@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/store/KeyValueStore.h"
 
@@ -16,6 +18,10 @@ using StoreValue = std::variant<std::int64_t, std::string>;
 // Flush has nothing to persist and always succeeds.
 class MemoryStore : public KeyValueStore {
 public:
+    // A memory store in place of a file store that could not be opened: the game plays on it the
+    // same way, but KeepsChanges says false, so the player is told that nothing will be kept.
+    static std::unique_ptr<MemoryStore> StandIn();
+
     void SetInt(std::string_view _key, std::int64_t _value) override;
     std::int64_t GetInt(std::string_view _key, std::int64_t _default = 0) const override;
     void SetString(std::string_view _key, std::string_view _value) override;
@@ -24,14 +30,18 @@ public:
     void DeleteKey(std::string_view _key) override;
     void DeleteAll() override;
     bool Flush() override { return true; }
+    bool KeepsChanges() const override { return !standsIn; }
 
     // The value under the key, or null when absent.
     const StoreValue* Find(std::string_view _key) const;
+    // Every key, in order.
+    std::vector<std::string> Keys() const;
 
 private:
     void Set(std::string_view _key, StoreValue _value);
 
     std::map<std::string, StoreValue, std::less<>> entries;
+    bool standsIn = false;
 };
 
 }  // namespace engine

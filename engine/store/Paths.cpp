@@ -7,10 +7,12 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/core/AppName.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 
-#ifndef SKERRY_SOURCE_CONTENT_DIR
-#error "SKERRY_SOURCE_CONTENT_DIR must name the source tree's content folder"
+#ifndef ENGINE_SOURCE_CONTENT_DIR
+#error "ENGINE_SOURCE_CONTENT_DIR must name the source tree's content folder"
 #endif
 
 namespace engine {
@@ -44,22 +46,26 @@ bool HoldsContent(const std::filesystem::path& _candidate) {
 
 std::filesystem::path Paths::DataDirectory() {
     if (dataOverride) return *dataOverride;
+    const std::string& app = AppName::Get();
+    SK_ASSERT(!app.empty(), "the data folder is named after the app: set engine::AppName first");
     // The XDG rule: a relative value is invalid and is ignored.
-    if (const std::filesystem::path xdg(Environment("XDG_DATA_HOME")); xdg.is_absolute()) return xdg / "skerry";
+    if (const std::filesystem::path xdg(Environment("XDG_DATA_HOME")); xdg.is_absolute()) return xdg / app;
     const std::filesystem::path home = HomeDirectory();
     if (home.empty()) {
-        Log::WarningOnce("no-home-directory", "no home directory known: saves go to ./.local/share/skerry");
+        Log::WarningOnce("no-home-directory", fmt::format("no home directory known: saves go to ./.local/share/{}", app));
     }
-    return home / ".local" / "share" / "skerry";
+    return home / ".local" / "share" / app;
 }
 
 void Paths::SetDataDirectoryOverride(std::optional<std::filesystem::path> _directory) { dataOverride = std::move(_directory); }
 
 std::filesystem::path Paths::ContentDirectory() {
-    if (const std::filesystem::path fromEnvironment(Environment("SKERRY_CONTENT_DIR")); !fromEnvironment.empty()) {
+    const std::string variable = AppName::EnvironmentVariable("CONTENT_DIR");
+    if (const std::filesystem::path fromEnvironment(variable.empty() ? "" : Environment(variable.c_str()));
+        !fromEnvironment.empty()) {
         if (IsDirectory(fromEnvironment)) return fromEnvironment;
-        Log::WarningOnce("content-dir-env", fmt::format("SKERRY_CONTENT_DIR={} is not a folder; looking elsewhere",
-                                                        fromEnvironment.string()));
+        Log::WarningOnce("content-dir-env",
+                         fmt::format("{}={} is not a folder; looking elsewhere", variable, fromEnvironment.string()));
     }
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -68,7 +74,7 @@ std::filesystem::path Paths::ContentDirectory() {
         for (const std::filesystem::path& candidate : {folder / "content", folder / ".." / "content", folder / ".." / ".." / "content"})
             if (HoldsContent(candidate)) return candidate.lexically_normal();
     }
-    const std::filesystem::path built(SKERRY_SOURCE_CONTENT_DIR);
+    const std::filesystem::path built(ENGINE_SOURCE_CONTENT_DIR);
     if (!IsDirectory(built)) Log::WarningOnce("content-dir-missing", fmt::format("no content folder found (last tried {})", built.string()));
     return built;
 }

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -17,8 +18,37 @@ bool MeansNotAStore(int _code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+// SQLite reports a write that found no room as "database or disk is full", but a shared-memory
+// file or a log it cannot grow as "disk I/O error": the system's error tells them apart.
+bool MeansDiskFull(sqlite3* _db, int _code) {
+    const int primary = _code & 0xff;
+    if (primary == SQLITE_FULL) return true;
+    const int system = _db ? sqlite3_system_errno(_db) : 0;
+    return primary == SQLITE_IOERR && (system == ENOSPC || system == EDQUOT);
+}
+
+// Another connection holds a lock the step needs; it passes once that connection is done.
+bool MeansBusy(int _code) {
+    const int primary = _code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 std::string Describe(sqlite3* _db, int _code) {
+    if (MeansDiskFull(_db, _code)) return fmt::format("the disk is full ({})", _code);
+    if (MeansBusy(_code)) return fmt::format("another process holds the file ({})", _code);
     return _db ? fmt::format("{} ({})", sqlite3_errmsg(_db), _code) : fmt::format("{} ({})", sqlite3_errstr(_code), _code);
+}
+
+// The file as a URI for SQLite, with a query ("mode=ro"): every byte outside the plain path
+// characters percent-encoded, so that no '?' or '#' in a folder name is taken for a query.
+std::string FileUri(const std::filesystem::path& _file, std::string_view _query) {
+    std::string uri = "file:";
+    for (const char c : _file.string()) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '.' ||
+                           c == '-' || c == '_' || c == '~';
+        uri += plain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return uri + "?" + std::string(_query);
 }
 
 // Runs a statement to the end; the last step's code (SQLITE_DONE when all went well).
@@ -128,53 +158,84 @@ void SqliteStore::ConnectionCloser::operator()(sqlite3* _db) const { sqlite3_clo
 
 void SqliteStore::StatementFinalizer::operator()(sqlite3_stmt* _statement) const { sqlite3_finalize(_statement); }
 
-SqliteStore::SqliteStore(std::filesystem::path _file, Connection _db) : file(std::move(_file)), db(std::move(_db)) {}
+SqliteStore::SqliteStore(std::filesystem::path _file, Connection _db, std::chrono::milliseconds _openWait)
+    : file(std::move(_file)), openWait(_openWait), db(std::move(_db)) {}
 
 SqliteStore::~SqliteStore() {
-    if (HasPendingChanges()) Flush();
+    if (!HasPendingChanges()) return;
+    // Shutting down is not a frame: another process holding the file gets a moment to finish.
+    if (db) sqlite3_busy_timeout(db.get(), static_cast<int>(openWait.count()));
+    Flush();
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& _file, std::chrono::milliseconds _busyWait) {
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& _file, std::chrono::milliseconds _openWait) {
     std::error_code error;
     if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), error);
     if (error) {
         Log::Error("cannot create the store folder {}: {}", _file.parent_path().string(), error.message());
         return nullptr;
     }
-    OpenAttempt attempt = TryOpen(_file, _busyWait);
+    OpenAttempt attempt = TryOpen(_file, _openWait, Access::ReadWrite);
     if (attempt.verdict.outcome == OpenOutcome::NotAStore) {
         if (!MoveAside(_file, attempt.verdict.reason)) return nullptr;
-        attempt = TryOpen(_file, _busyWait);
+        attempt = TryOpen(_file, _openWait, Access::ReadWrite);
     }
-    if (attempt.verdict.outcome != OpenOutcome::Opened) {
-        Log::Error("cannot open the store {}: {}", _file.string(), attempt.verdict.reason);
-        return nullptr;
+    if (attempt.verdict.outcome == OpenOutcome::Opened) return std::move(attempt.store);
+    if (OpenAttempt reading = TryOpenForReading(_file, _openWait); reading.verdict.outcome == OpenOutcome::Opened) {
+        Log::Error("the store {} cannot be written ({}): playing on what it holds, and nothing is kept until that is fixed",
+                   _file.string(), attempt.verdict.reason);
+        return std::move(reading.store);
     }
-    return std::move(attempt.store);
+    Log::Error("cannot open the store {}: {}", _file.string(), attempt.verdict.reason);
+    return nullptr;
 }
 
-SqliteStore::OpenAttempt SqliteStore::TryOpen(const std::filesystem::path& _file, std::chrono::milliseconds _busyWait) {
+SqliteStore::OpenAttempt SqliteStore::TryOpenForReading(const std::filesystem::path& _file, std::chrono::milliseconds _wait) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(_file, error)) return {{OpenOutcome::Failed, "no file to read"}, nullptr};
+    // Read-only still takes SQLite's locks and needs its shared-memory file; a folder that cannot
+    // hold one, or a lock held elsewhere, leaves reading the file as it stands (the log is folded
+    // back after every flush, so the file holds the last save).
+    OpenAttempt attempt = TryOpen(_file, _wait, Access::ReadOnly);
+    if (attempt.verdict.outcome != OpenOutcome::Opened) attempt = TryOpen(_file, _wait, Access::Immutable);
+    if (attempt.store) attempt.store->readOnly = true;
+    return attempt;
+}
+
+SqliteStore::OpenAttempt SqliteStore::TryOpen(const std::filesystem::path& _file, std::chrono::milliseconds _wait, Access _access) {
     sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(_file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened =
+        _access == Access::ReadWrite
+            ? sqlite3_open_v2(_file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+            : sqlite3_open_v2(FileUri(_file, _access == Access::ReadOnly ? "mode=ro" : "immutable=1").c_str(), &raw,
+                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     Connection connection(raw);
     if (opened != SQLITE_OK) return {{OpenOutcome::Failed, Describe(raw, opened)}, nullptr};
     sqlite3_extended_result_codes(raw, 1);
     // Another copy of the game holding the file gets a moment to finish before we give up.
-    sqlite3_busy_timeout(raw, static_cast<int>(_busyWait.count()));
+    sqlite3_busy_timeout(raw, static_cast<int>(_wait.count()));
 
-    if (Verdict verdict = CheckIsStore(raw); verdict.outcome != OpenOutcome::Opened) return {std::move(verdict), nullptr};
-    for (const char* statement : SetupStatements)
-        if (const int code = sqlite3_exec(raw, statement, nullptr, nullptr, nullptr); code != SQLITE_OK)
-            return {Failure(raw, code), nullptr};
+    if (Verdict verdict = CheckIsStore(raw); verdict.outcome != OpenOutcome::Opened) {
+        // Only a file opened for writing is judged: a damaged read may come from a writer elsewhere.
+        if (_access != Access::ReadWrite) verdict.outcome = OpenOutcome::Failed;
+        return {std::move(verdict), nullptr};
+    }
+    if (_access == Access::ReadWrite) {
+        for (const char* statement : SetupStatements)
+            if (const int code = sqlite3_exec(raw, statement, nullptr, nullptr, nullptr); code != SQLITE_OK)
+                return {Failure(raw, code), nullptr};
+    }
 
     MemoryStore loaded;
     int skipped = 0;
     if (const int code = LoadEntries(raw, loaded, skipped); code != SQLITE_DONE) return {Failure(raw, code), nullptr};
     if (skipped > 0) Log::Warning("store {}: skipped {} entries that are neither integer nor text", _file.string(), skipped);
 
-    std::unique_ptr<SqliteStore> store(new SqliteStore(_file, std::move(connection)));
+    std::unique_ptr<SqliteStore> store(new SqliteStore(_file, std::move(connection), _wait));
     store->entries = std::move(loaded);
     if (!store->PrepareStatements()) return {{OpenOutcome::Failed, Describe(raw, sqlite3_errcode(raw))}, nullptr};
+    // A flush runs on a frame: it never waits for another process (the changes stay pending).
+    sqlite3_busy_timeout(raw, 0);
     return {{OpenOutcome::Opened, {}}, std::move(store)};
 }
 
@@ -244,17 +305,56 @@ void SqliteStore::Changed(std::string_view _key) {
 
 bool SqliteStore::Flush() {
     if (!HasPendingChanges()) return true;
+    if (readOnly && !TryToWriteAgain()) {
+        Failed("it is open for reading only", false);
+        return false;
+    }
     int code = RunToEnd(begin.get());
     if (code == SQLITE_DONE) code = WriteChanges();
     if (code == SQLITE_DONE) code = RunToEnd(commit.get());
     if (code != SQLITE_DONE) {
         const std::string reason = Describe(db.get(), code);
         if (!sqlite3_get_autocommit(db.get())) RunToEnd(rollback.get());
-        Log::Error("could not flush the store {}: {}; the changes stay pending", file.string(), reason);
+        Failed(reason, MeansBusy(code));
         return false;
     }
     changedKeys.clear();
     clearPending = false;
+    if (!failure.empty()) Log::Info("the store {} is written again: the changes kept pending are saved", file.string());
+    failure.clear();
+    failing = false;
+    Checkpoint();
+    return true;
+}
+
+void SqliteStore::Failed(const std::string& _reason, bool _passes) {
+    failing = !_passes;
+    if (_reason == failure) return;
+    failure = _reason;
+    Log::Error("could not flush the store {}: {}; the changes stay pending and a later flush tries again", file.string(), _reason);
+}
+
+void SqliteStore::Checkpoint() {
+    int logged = 0;
+    int folded = 0;
+    const int code = sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logged, &folded);
+    // Busy: a reader elsewhere still uses the log. The commit is safe in the log either way.
+    if (code != SQLITE_OK && !MeansBusy(code))
+        Log::Warning("store {}: could not fold the log back into the file: {}", file.string(), Describe(db.get(), code));
+}
+
+bool SqliteStore::TryToWriteAgain() {
+    OpenAttempt attempt = TryOpen(file, std::chrono::milliseconds(0), Access::ReadWrite);
+    if (attempt.verdict.outcome != OpenOutcome::Opened) return false;
+    // The connection and its statements change places; the read-only ones close with the attempt.
+    std::swap(db, attempt.store->db);
+    for (auto [mine, theirs] : {std::pair{&begin, &attempt.store->begin}, {&commit, &attempt.store->commit},
+                                {&rollback, &attempt.store->rollback}, {&upsert, &attempt.store->upsert},
+                                {&erase, &attempt.store->erase}, {&eraseAll, &attempt.store->eraseAll}})
+        std::swap(*mine, *theirs);
+    readOnly = false;
+    clearPending = true;
+    for (std::string& key : entries.Keys()) changedKeys.insert(std::move(key));
     return true;
 }
 

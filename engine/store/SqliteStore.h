@@ -14,7 +14,9 @@ struct sqlite3_stmt;
 namespace engine {
 
 // The desktop store: one SQLite file. Every entry is read into memory on open, so reads never touch
-// the disk; the changes since the last flush are written by Flush in a single transaction.
+// the disk; the changes since the last flush are written by Flush in a single transaction, and the
+// write-ahead log is folded back into the file after each one, so it never holds more than one
+// flush (a nearly full disk has room for the next save as long as it has room for one).
 class SqliteStore : public KeyValueStore {
 public:
     // The store's file name inside the data directory.
@@ -22,12 +24,17 @@ public:
 
     // Opens the file, creating it and its folders when missing. A file that is not a valid store is
     // renamed to "<file>.corrupt" (or ".corrupt.N", never overwriting) with one log line and a new
-    // store is started. Null, with one log line, when no usable store can be opened at that place.
-    // _busyWait is how long a flush waits for another process that holds the file.
+    // store is started. A store that can be read but not written (a read-only folder or mount, no
+    // room for SQLite's shared-memory file, a lock held elsewhere) is opened read-only, with one log
+    // line: it holds what was saved, flushes fail until the cause is gone (each one tries to open
+    // it for writing again), and KeepsChanges says false meanwhile. Null, with one log line, when
+    // no usable store can be opened at that place. _openWait is how long opening waits for another
+    // process that holds the file; flushes never wait.
     static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& _file,
-                                             std::chrono::milliseconds _busyWait = std::chrono::seconds(2));
+                                             std::chrono::milliseconds _openWait = std::chrono::seconds(2));
 
-    // Flushes what is still pending, as an orderly shutdown should.
+    // Flushes what is still pending, as an orderly shutdown should, waiting up to the open wait
+    // for another process that holds the file.
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
@@ -39,10 +46,15 @@ public:
     bool HasKey(std::string_view _key) const override;
     void DeleteKey(std::string_view _key) override;
     void DeleteAll() override;
+    // Never waits: when another process holds the file the changes stay pending (false, one log
+    // line per spell of failures) and a later flush writes them. A full disk is reported as such.
     bool Flush() override;
 
-    // True while changes wait for a flush.
-    bool HasPendingChanges() const { return clearPending || !changedKeys.empty(); }
+    bool HasPendingChanges() const override { return clearPending || !changedKeys.empty(); }
+    // False while the store is open read-only or the last flush failed for another reason than a
+    // lock held elsewhere (which passes by itself).
+    bool KeepsChanges() const override { return !readOnly && !failing; }
+    bool IsReadOnly() const { return readOnly; }
 
 private:
     struct ConnectionCloser {
@@ -54,22 +66,36 @@ private:
     using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
     struct OpenAttempt;
+    enum class Access { ReadWrite, ReadOnly, Immutable };
 
-    SqliteStore(std::filesystem::path _file, Connection _db);
-    static OpenAttempt TryOpen(const std::filesystem::path& _file, std::chrono::milliseconds _busyWait);
+    SqliteStore(std::filesystem::path _file, Connection _db, std::chrono::milliseconds _openWait);
+    static OpenAttempt TryOpen(const std::filesystem::path& _file, std::chrono::milliseconds _wait, Access _access);
+    static OpenAttempt TryOpenForReading(const std::filesystem::path& _file, std::chrono::milliseconds _wait);
     static bool MoveAside(const std::filesystem::path& _file, const std::string& _reason);
     bool PrepareStatements();
+    // A read-only store tries to open its file for writing again; on success every entry is
+    // written by the next flush, since the file may hold something else by now.
+    bool TryToWriteAgain();
     // The SQLite code of the first failing step, or SQLITE_DONE.
     int WriteChanges();
+    // Folds the write-ahead log back into the file and empties it; a reader elsewhere may keep it
+    // from doing so now, and the next flush tries again.
+    void Checkpoint();
+    void Failed(const std::string& _reason, bool _passes);
     void Changed(std::string_view _key);
 
     std::filesystem::path file;
+    std::chrono::milliseconds openWait;
     // Declared before the statements so that it closes after they are finalized.
     Connection db;
     Statement begin, commit, rollback, upsert, erase, eraseAll;
     MemoryStore entries;
     std::set<std::string, std::less<>> changedKeys;
     bool clearPending = false;
+    bool readOnly = false;
+    bool failing = false;
+    // Why the flushes of the current spell of failures fail, logged once.
+    std::string failure;
 };
 
 }  // namespace engine

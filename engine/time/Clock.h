@@ -11,7 +11,9 @@ public:
     using TimePoint = std::chrono::system_clock::time_point;
 
     static TimePoint UtcNow();
+    // A fake time, set until cleared with nullopt; AdvanceFake moves it (nothing while none is set).
     static void SetFake(std::optional<TimePoint> _now);
+    static bool IsFake() { return fake.has_value(); }
     static void AdvanceFake(std::chrono::system_clock::duration _by);
 
 private:

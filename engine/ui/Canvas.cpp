@@ -68,7 +68,10 @@ RenderSpace Canvas::Space() const {
 }
 
 float Canvas::ScaleFactor() const {
-    return referenceResolution.y > 0.0f ? static_cast<float>(Screen::Height()) / referenceResolution.y : 1.0f;
+    if (referenceResolution.y <= 0.0f) return 1.0f;
+    const float byHeight = static_cast<float>(Screen::Height()) / referenceResolution.y;
+    if (narrowestAspect <= 0.0f) return byHeight;
+    return std::min(byHeight, static_cast<float>(Screen::Width()) / (referenceResolution.y * narrowestAspect));
 }
 
 Rect Canvas::CanvasRect() const {

@@ -35,13 +35,18 @@ public:
     bool UpdatesEveryFrame() const override { return false; }
 
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
-    // The canvas's design size; it is scaled so its height matches the screen's.
+    // The canvas's design size; it is scaled so its height matches the screen's...
     Vec2 referenceResolution{2048.0f, 1152.0f};
+    // ...down to windows of this aspect (width over height). A narrower window scales it to its
+    // width instead, so that the middle of the layout, the reference height at this aspect, always
+    // fits on screen: layouts keep what must be seen inside it.
+    float narrowestAspect = 4.0f / 3.0f;
 
     RenderSpace Space() const override;
     void Draw(DrawList& _list, const Camera2D& _camera) const override;
 
-    // Screen pixels per canvas unit of a screen-space canvas.
+    // Screen pixels per canvas unit of a screen-space canvas: the screen's height over the reference
+    // height, or on a window narrower than narrowestAspect its width over that of the layout's middle.
     float ScaleFactor() const;
     // The canvas's own rectangle in its space (centred on its pivot; for a screen-space canvas the
     // whole screen in canvas units).

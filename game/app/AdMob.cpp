@@ -55,13 +55,13 @@ void AdMob::RequestAd() {
     subscription.service->LoadAd(engine::AdRequest{.childDirected = true}, requestedAdUnit);
 }
 
-void AdMob::ShowAd(Event _onAdClosed, Event _onAdRewarded) {
-    AdMob::_onAdClosed = std::move(_onAdClosed);
-    AdMob::_onAdRewarded = std::move(_onAdRewarded);
+void AdMob::ShowAd(Event _onClosed, Event _onRewarded) {
+    _onAdClosed = std::move(_onClosed);
+    _onAdRewarded = std::move(_onRewarded);
     if (isReady()) {
         isPlaying = true;
         subscription.service->Show();
-    } else if (const Event skipped = AdMob::_onAdClosed) {
+    } else if (const Event skipped = _onAdClosed) {
         // A copy: the callback may well call ShowAd again, which replaces the stored one.
         skipped();
     }
@@ -71,7 +71,9 @@ void AdMob::Reset() {
     _onAdClosed = {};
     _onAdRewarded = {};
     isPlaying = false;
-    subscription = {};
+    // The handlers go before the service they are connected to.
+    subscription.connections.clear();
+    subscription.service.reset();
     requestedAdUnit.clear();
 }
 

@@ -36,10 +36,10 @@ public:
     std::vector<Platform> Platforms = AdvertSettings::DesktopPlatforms();
 
     // Keeps the pair (replacing the previous one) and shows the loaded advert; with none loaded,
-    // calls _onAdClosed at once, which the caller treats as a skipped advert. Either may be empty.
+    // calls _onClosed at once, which the caller treats as a skipped advert. Either may be empty.
     // Every close and every reward the service reports afterwards runs the stored callback of its
     // kind one frame later.
-    static void ShowAd(Event _onAdClosed, Event _onAdRewarded);
+    static void ShowAd(Event _onClosed, Event _onRewarded);
     // The service has an advert loaded.
     static bool isReady();
     // An advert is on screen: from ShowAd showing one until the service reports it closed or

@@ -1,5 +1,6 @@
 #include "game/app/RewardedAdvert.h"
 
+#include "game/debug/BDebugOverlay.h"
 #include "game/util/BAudioManager.h"
 #include "game/util/Utilities.h"
 
@@ -17,7 +18,7 @@ AdMob::Event RestoringFirst(AdMob::Event _handler) {
 }  // namespace
 
 void RewardedAdvert::Show(AdMob::Event _onSkipped, AdMob::Event _onWatched) {
-    if (SkipAds) {
+    if (BDebugOverlay::SkipAds) {
         if (_onWatched) _onWatched();
         return;
     }

@@ -9,10 +9,7 @@ namespace game {
 // both come back before the caller's own handler runs.
 class RewardedAdvert {
 public:
-    // The debug switch that grants advert rewards without showing one.
-    static inline bool SkipAds = false;
-
-    // With SkipAds: runs _onWatched at once and hides nothing. Otherwise hides rendering, mutes
+    // With the debug switch SkipAds: runs _onWatched at once and hides nothing. Otherwise hides rendering, mutes
     // music and effects, and shows an advert through AdMob::ShowAd; its closed callback restores
     // the game and runs _onSkipped, its rewarded callback restores the game and runs _onWatched.
     static void Show(AdMob::Event _onSkipped, AdMob::Event _onWatched);

@@ -18,16 +18,16 @@
 #include "game/battle/AgentClips.h"
 #include "game/battle/BCharacterBlinker.h"
 #include "game/battle/BEffectsPool.h"
-#include "game/battle/BattleModHooks.h"
 #include "game/core/BGameplaySleep.h"
 #include "game/core/BattleManager.h"
 #include "game/core/DesignValuesAgents.h"
 #include "game/core/PlayerManager.h"
+#include "game/mods/BShieldMod.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/util/BAudioManager.h"
 #include "game/util/BCoroutine.h"
 #include "game/util/ObjectPool.h"
-#include "game/world/WorldHooks.h"
+#include "game/world/BLevelSorter.h"
 
 namespace game {
 
@@ -109,7 +109,7 @@ void BAgent::Start() {
     Stamina = MaxStamina();
     blockStartTime = -1.0f;
     findRig();
-    if (engine::Renderer* renderer = rend.Get()) WorldHooks::presentation.SetSortOrder(*renderer);
+    if (engine::Renderer* renderer = rend.Get()) BLevelSorter::SetSortOrder(*renderer);
 }
 
 void BAgent::Update() { regenerateStamina(); }
@@ -519,15 +519,15 @@ bool BAgent::onTakeDamage() {
         didPerfectBlock = true;
     } else {
         const float sinceBlock = packet->DamageLandTime - blockStartTime;
-        didPerfectBlock = !BTutorialManager::InTutorial && sinceBlock > 0.0f && sinceBlock < Feel::PerfectBlockTimingWindow;
+        didPerfectBlock = BTutorialManager::PerfectBlockAllowed() && sinceBlock > 0.0f &&
+                          sinceBlock < Feel::PerfectBlockTimingWindow;
     }
 
-    const BattleModHooks& mods = BattleModHooks::Installed();
     bool shieldDefended = false;
     bool modPerfect = false;
-    if (IsHeroine() && !IsBlocking() && mods.ShieldIsDefending()) {
+    if (IsHeroine() && !IsBlocking() && BShieldMod::IsDefending) {
         shieldDefended = true;
-        modPerfect = mods.ShieldIsPerfect();
+        modPerfect = BShieldMod::IsPerfect;
     }
     if (!poison && (modPerfect || didPerfectBlock)) {
         onPerfectBlock(modPerfect);

@@ -12,8 +12,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/battle/AgentEffectsData.h"
-#include "game/battle/AttackPacket.h"
 #include "game/core/AcquiredStats.h"
+#include "game/core/AttackPacket.h"
 #include "game/core/BattleCombatant.h"
 #include "game/core/GameEnums.h"
 
@@ -126,6 +126,8 @@ public:
     void PlayTakeHitBlockSound();
     engine::SkeletalAnimation* Skeleton() const;
     engine::Renderer* Rend() const;
+    // The shield effect raised while the heroine blocks; null without one.
+    const engine::GameObject* ShieldEffect() const { return shieldEffect.Get(); }
     // The agent's position raised by ImageHeight (where popups appear).
     engine::Vec2 PopupPosition() const;
 

@@ -1,5 +1,6 @@
 #include "game/battle/BBigFlyerAgent.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -61,16 +62,31 @@ engine::Routine BBigFlyerAgent::basicAttack(int _variation) {
     safePlayAudio(effectsData.AttackSounds, engine::Random::Range(0.9f, 1.1f), 0.5f);
     const float total = getTimeForClip("Attack2");
     const float warningTime = WarningShare * total;
+    // Drawn now, so the wind-up can run to the landing of the shot: patterns 2 and 3 fly their
+    // travel on the game clock, the plain throw on the flyer's own.
+    const float travel = _variation == 3   ? Table::Pattern3TravelTime.floatValue()
+                         : _variation == 2 ? Table::Pattern2TravelTime.floatValue()
+                                           : Table::Pattern1TravelTime.floatValue();
+    const float flight = _variation == 2 || _variation == 3 ? travel : travel / TimeModifier();
+    float landTime = warningTime + flight;
     float timer = 0.0f;
     bool launched = false;
+    bool landed = false;
     for (;;) {
-        if (timer >= total || isDead || !enemy_kind::HeroineAlive()) break;
-        if (warningTime > 0.0f) sendTelegraphUpdate(timer / warningTime, warningTime);
+        if (isDead || !enemy_kind::HeroineAlive()) break;
+        // The last report is 1, as the shot lands; the attack lasts until then.
+        if (!landed) {
+            const float share = enemy_kind::WindUpShare(timer, landTime);
+            sendTelegraphUpdate(share, landTime);
+            landed = share >= 1.0f;
+        }
+        if (timer >= std::max(total, landTime)) break;
         if (timer >= warningTime && !launched) {
-            if (_variation == 3) PatternVariation3(rawAttackStat(), attack1Power(), Table::Pattern3TravelTime.floatValue());
-            else if (_variation == 2) PatternVariation2(rawAttackStat(), attack1Power(), Table::Pattern2TravelTime.floatValue());
-            else PatternVariation1(rawAttackStat(), attack1Power(), SpawnPosition(), Table::Pattern1TravelTime.floatValue());
+            if (_variation == 3) PatternVariation3(rawAttackStat(), attack1Power(), travel);
+            else if (_variation == 2) PatternVariation2(rawAttackStat(), attack1Power(), travel);
+            else PatternVariation1(rawAttackStat(), attack1Power(), SpawnPosition(), travel);
             launched = true;
+            landTime = timer + flight;
             decreaseStaminaByValue(staminaForAttack());
         }
         co_await engine::NextFrame{};
@@ -95,7 +111,7 @@ void BBigFlyerAgent::PatternVariation2(float _attackStat, float _attackPower, fl
     const engine::Vec2 p1{-d.y, d.x};
     const engine::Vec2 p2{d.y, -d.x};
     const float leg = _travelTime * 0.25f;
-    CoalShot::Launch(*this, RendererPosition(), {_attackStat, _attackPower, 0.75f, 0.1f}, [=](engine::Transform& _projectile) {
+    CoalShot::Launch(*this, RendererPosition(), {_attackStat, _attackPower, 0.1f}, [=](engine::Transform& _projectile) {
         engine::TweenRotate(_projectile, -180.0f, 0.1f)
             .SetEase(engine::Ease::Linear)
             .SetLoops(engine::Tween::InfiniteLoops, engine::LoopType::Incremental);
@@ -116,7 +132,7 @@ void BBigFlyerAgent::PatternVariation3(float _attackStat, float _attackPower, fl
     const engine::Vec2 mid = (target + start) * 0.5f + engine::Vec2{0.0f, -LoopDrop};
     const engine::Vec2 outLeft = start + engine::Vec2{-engine::Camera2D::DesignWidth, 0.0f};
     const float travel = _travelTime;
-    CoalShot::Launch(*this, RendererPosition(), {_attackStat, _attackPower, 0.85f, 0.01f}, [=](engine::Transform& _projectile) {
+    CoalShot::Launch(*this, RendererPosition(), {_attackStat, _attackPower, 0.01f}, [=](engine::Transform& _projectile) {
         engine::TweenRotate(_projectile, 180.0f, 0.1f).SetEase(engine::Ease::Linear).SetDelay(travel * 0.35f);
         engine::TweenRotate(_projectile, 359.0f, 0.05f).SetEase(engine::Ease::Linear).SetDelay(travel * 0.78f);
         return engine::TweenHandle(

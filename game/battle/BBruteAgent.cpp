@@ -6,8 +6,8 @@
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
-#include "game/battle/AttackPacket.h"
 #include "game/battle/EnemyKindSupport.h"
+#include "game/core/AttackPacket.h"
 #include "game/core/BattleManager.h"
 #include "game/core/DesignValuesEnemies.h"
 
@@ -46,9 +46,10 @@ engine::Routine BBruteAgent::bruteAttack() {
 
     std::shared_ptr<engine::TrackEntry> swing = safePlayClip(heads ? "Attack1" : "Attack2");
     safePlayAudio(effectsData.TelegraphSound, 1.0f, 0.5f);
-    // Only "Attack1" carries the land time; an "Attack2" keeps whatever the last "Attack1" set.
+    // Each swing winds up to its own contact.
+    const char* contactEvent = heads ? "Attack1Contact" : "Attack2Contact";
     if (swing)
-        if (const std::optional<engine::ClipEvent> contact = swing->Clip().FindEventWithName("Attack1Contact"))
+        if (const std::optional<engine::ClipEvent> contact = swing->Clip().FindEventWithName(contactEvent))
             timeTillLandAttack = contact->time;
 
     const engine::Ref<BBruteAgent> self(this);
@@ -60,19 +61,24 @@ engine::Routine BBruteAgent::bruteAttack() {
 
     bool tookDamage = false;
     bool armourBroke = false;
-    float timer = 0.0f;
+    bool contactReached = false;
     // A swing replaced on its track (the death clip) will never complete: that ends it too.
     while (swing && !swing->IsComplete() && !swing->IsEnded()) {
-        if (timer < timeTillLandAttack) sendTelegraphUpdate(timer / timeTillLandAttack, timeTillLandAttack);
+        // Read off the clip, which plays on the brute's clock: the last report is 1 at the contact.
+        if (!contactReached && timeTillLandAttack > 0.0f) {
+            const float share = enemy_kind::WindUpShare(swing->TrackTime(), timeTillLandAttack);
+            sendTelegraphUpdate(share, timeTillLandAttack);
+            contactReached = share >= 1.0f;
+        }
         co_await engine::NextFrame{};
-        timer += DeltaTime();
         if (shouldBreakForTakeDamage(tookDamage)) {
             armourBroke = true;
             break;
         }
     }
 
-    safePlayClip("Idle");
+    // The end of the attack brings the rest pose back, unless a hit reaction plays (a critical
+    // hit broke the swing): that one shows out in full.
     onEndAttack();
     if (tookDamage && !armourBroke) canAttack = true;
     else StartRoutine(doCooldown());

@@ -21,7 +21,6 @@
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
 #include "game/util/BCoroutine.h"
-#include "game/world/PickupHooks.h"
 
 namespace game {
 
@@ -90,10 +89,6 @@ void BEffectsPool::Awake() {
     critPool = modPool(ModType::Crit, CritFXPath);
     moreGearPool = modPool(ModType::Gear, GearFXPath);
     sapPool = modPool(ModType::Sap, SapFXPath);
-
-    // Pickups, lootables and the heal station show their sparkles through the pool.
-    PickupHooks::ShowCollectEffect = [](engine::Vec2 _at) { CreateCollectEffectAtPos(_at); };
-    PickupHooks::ShowHealEffect = [](engine::Vec2 _at) { CreateHealEffectAtPos(_at); };
 }
 
 void BEffectsPool::Start() { StartRoutine(ListenForHeroineChange()); }
@@ -111,11 +106,7 @@ engine::Routine BEffectsPool::ListenForHeroineChange() {
 
 void BEffectsPool::OnDestroy() {
     characterChange.Reset();
-    if (instance.Get() == this) {
-        instance = nullptr;
-        PickupHooks::ShowCollectEffect = [](engine::Vec2) {};
-        PickupHooks::ShowHealEffect = [](engine::Vec2) {};
-    }
+    if (instance.Get() == this) instance = nullptr;
     for (std::shared_ptr<ObjectPool>* pool :
          {&normalHitPool, &voltcragAttackPool, &voltcragChargeAttackPool, &cinderjackAttackPool, &zipstreakAttackPool,
           &zipstreakChargeAttackPool, &shieldPool, &normalBlockPool, &perfectBlockPool, &stunPool, &coalFirePool,

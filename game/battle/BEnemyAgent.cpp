@@ -14,9 +14,12 @@
 #include "game/battle/BCameraShake.h"
 #include "game/battle/BEffectsPool.h"
 #include "game/battle/BEnemyAI.h"
-#include "game/battle/BattleModHooks.h"
+#include "game/battle/EnemyKindSupport.h"
 #include "game/core/BDifficultyManager.h"
 #include "game/core/BattleManager.h"
+#include "game/mods/BPoisonMod.h"
+#include "game/mods/BSapMod.h"
+#include "game/mods/BSlowMod.h"
 #include "game/util/BCoroutine.h"
 #include "game/world/BLootable.h"
 
@@ -53,7 +56,7 @@ float BEnemyAgent::DoNothingWeight() const { RequiredValue(); }
 
 float BEnemyAgent::TimeModifier() const {
     const BDifficultyManager* difficulty = BDifficultyManager::Instance();
-    return BattleModHooks::Installed().SlowSpeedModifier() * (difficulty ? difficulty->SpeedModifier() : 1.0f);
+    return BSlowMod::SpeedModifier * (difficulty ? difficulty->SpeedModifier() : 1.0f);
 }
 
 int BEnemyAgent::GetGoldYield() const { return engine::Random::Range(1, 3); }
@@ -120,13 +123,12 @@ bool BEnemyAgent::onTakeDamage() {
     const bool healthChanged = BAgent::onTakeDamage();
 
     if (!didPerfectBlock) {
-        const BattleModHooks& mods = BattleModHooks::Installed();
         if (blocking) {
             if (BCameraShake* shake = BCameraShake::Instance()) shake->SmallShake();
         } else if (!dynamic_cast<const PoisonAttackPacket*>(packet.get())) {
             if (BCameraShake* shake = BCameraShake::Instance()) shake->GameShake(healthBefore - Health());
-            if (mods.HasSlowMod()) mods.SlowRoll();
-            if (mods.HasPoisonMod()) mods.ApplyPoison(*this);
+            if (BSlowMod* slow = BBaseMod::OnPlayerLead<BSlowMod>()) slow->SetSpeedModifier();
+            if (BPoisonMod* poison = BBaseMod::OnPlayerLead<BPoisonMod>()) poison->ApplyPosion(*this);
             engine::Vec2 at = transform().GetPosition();
             if (const engine::Renderer* body = Rend()) {
                 at = body->transform().GetPosition();
@@ -136,10 +138,12 @@ bool BEnemyAgent::onTakeDamage() {
         }
     }
 
-    const BattleModHooks& mods = BattleModHooks::Installed();
-    if (healthChanged && !IsStunned() && mods.HasSapMod()) {
-        if (const float share = mods.SapStaminaDamagePercent(); share > 0.0f) decreaseStaminaByValue(share * packet->Damage);
-        BEffectsPool::CreateSapFX();
+    const BSapMod* sap = BBaseMod::OnPlayerLead<BSapMod>();
+    if (healthChanged && !IsStunned() && sap) {
+        if (const float share = sap->StaminaDamagePercent(); share > 0.0f) {
+            decreaseStaminaByValue(share * packet->Damage);
+            BEffectsPool::CreateSapFX();
+        }
         return true;
     }
     return healthChanged;
@@ -213,7 +217,8 @@ engine::Routine BEnemyAgent::groundPound() {
             canAttack = true;
             co_return;
         }
-        sendTelegraphUpdate(landTime > 0.0f ? timer / landTime : 1.0f, landTime);
+        // The last report is 1, with the blow.
+        if (!dealt) sendTelegraphUpdate(enemy_kind::WindUpShare(timer, landTime), landTime);
         if (timer >= landTime && !dealt) {
             dealt = true;
             BattleManager::AttackOpponent(

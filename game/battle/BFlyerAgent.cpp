@@ -43,15 +43,19 @@ engine::Routine BFlyerAgent::basicAttack() {
     // On the flyer's own clock the clip lasts its unscaled length.
     const float launchTime = LaunchShare * BAgent::getTimeForClip("Attack2");
     const float travel = tuning().Pattern1TravelTime.floatValue() * TimeModifier();
-    const float landTime = travel + launchTime;
+    float landTime = travel + launchTime;
     float timer = 0.0f;
     bool launched = false;
     for (;;) {
-        if (timer >= landTime || isDead || !enemy_kind::HeroineAlive()) break;
-        sendTelegraphUpdate(timer / landTime, landTime);
+        if (isDead || !enemy_kind::HeroineAlive()) break;
+        // The last report is 1, as the shot lands.
+        sendTelegraphUpdate(enemy_kind::WindUpShare(timer, landTime), landTime);
+        if (timer >= landTime) break;
         if (timer >= launchTime && !launched) {
             PatternVariation1(rawAttackStat(), attack1Power(), SpawnPosition(), travel);
             launched = true;
+            // It leaves on the first frame past its launch time and lands its travel later.
+            landTime = timer + travel;
             decreaseStaminaByValue(staminaForAttack());
         }
         co_await engine::NextFrame{};

@@ -1,5 +1,7 @@
 #include "game/battle/BHealthChangePopup.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -7,11 +9,13 @@
 #include "engine/core/World.h"
 #include "engine/l10n/Localization.h"
 #include "engine/render/Camera2D.h"
+#include "engine/render/TextMeasure.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/tween/RendererTweens.h"
 #include "engine/tween/TransformShakes.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/battle/PopupPlacement.h"
 #include "game/core/DesignValuesAgents.h"
 #include "game/util/ObjectPool.h"
 #include "game/world/BWorldMapDragger.h"
@@ -20,11 +24,14 @@ namespace game {
 
 namespace {
 
-// The height of the screen in world units: numbers rise by a share of what the player sees.
-float ScreenHeightInWorld() {
-    if (const engine::Camera2D* camera = engine::Camera2D::Main()) return camera->VisibleWorldRect().height;
-    return engine::Camera2D::DesignHeight;
+// What the player sees, in world units: numbers rise by a share of its height and stay inside it.
+engine::Rect VisibleWorld() {
+    if (const engine::Camera2D* camera = engine::Camera2D::Main()) return camera->VisibleWorldRect();
+    const float width = engine::Camera2D::DesignWidth, height = engine::Camera2D::DesignHeight;
+    return {-width * 0.5f, -height * 0.5f, width, height};
 }
+
+float ScreenHeightInWorld() { return VisibleWorld().height; }
 
 }  // namespace
 
@@ -36,7 +43,7 @@ std::string BHealthChangePopup::FormatChange(float _change) {
     // Out-of-range heals would not fit an int; nobody reads past four digits anyway.
     if (shown > 9999.0f) shown = 9999.0f;
     const int whole = static_cast<int>(shown);
-    return (_change >= 0.0f ? "+" : "") + std::to_string(whole);
+    return fmt::format("{}{}", _change >= 0.0f ? "+" : "", whole);
 }
 
 void BHealthChangePopup::RememberLook() {
@@ -62,24 +69,39 @@ void BHealthChangePopup::ResetLook() {
 
 void BHealthChangePopup::Show(float _change, engine::Vec2 _position, bool _critical) {
     ResetLook();
-    transform().SetPosition({_position.x + static_cast<float>(engine::Random::Range(-30, 30)), _position.y});
+    const engine::Vec2 wanted{_position.x + static_cast<float>(engine::Random::Range(-30, 30)), _position.y};
+    transform().SetPosition(wanted);
     if (!text) {
         Finish();
         return;
     }
     text->textColor = _change < 0.0f ? healthDown : healthUp;
     text->text = FormatChange(_change);
+    if (_critical) text->fontSize = baseFontSize * 1.25f;
+
+    // The rise starts above the body and never crosses a bar, the timer or another number.
+    const float rise = (_critical ? 0.2f : 0.12f) * ScreenHeightInWorld();
+    engine::Vec2 size = engine::TextMeasure::Measure(text->text, text->fontSize, text->bold);
+    size = {size.x * std::fabs(transform().localScale.x), size.y * std::fabs(transform().localScale.y)};
+    if (_critical) size = PopupPlacement::TurnedSize(size, CriticalShakeDegrees);
+    const PopupPlacement::Path path =
+        PopupPlacement::Choose(wanted, size, rise, PopupPlacement::KeepOuts(GetWorld()), ShownPaths(), VisibleWorld());
+    transform().SetPosition(path.from);
+    swept = path.swept;
 
     engine::SequenceHandle show = engine::TweenSystem::Current().CreateSequence(&gameObject());
-    if (_critical) {
-        text->fontSize = baseFontSize * 1.25f;
-        show.Insert(0.0f, engine::ShakeRotation(transform(), 0.8f, 50.0f, 60, 90.0f, true));
-    }
+    if (_critical) show.Insert(0.0f, engine::ShakeRotation(transform(), 0.8f, CriticalShakeDegrees, 60, 90.0f, true));
     text->color.a = 1.0f;
-    const float rise = (_critical ? 0.2f : 0.12f) * ScreenHeightInWorld();
-    show.Insert(0.0f, engine::TweenMoveY(transform(), _position.y + rise, travelTime).SetEase(engine::Ease::OutCirc));
+    show.Insert(0.0f, engine::TweenMoveY(transform(), path.to.y, travelTime).SetEase(engine::Ease::OutCirc));
     show.Insert(0.5f, engine::TweenFade(*text, 0.0f, fadeTime).SetEase(engine::Ease::Linear));
     follow(show);
+}
+
+std::vector<engine::Rect> BHealthChangePopup::ShownPaths() const {
+    std::vector<engine::Rect> paths;
+    for (const BHealthChangePopup* other : GetWorld().FindObjectsOfType<BHealthChangePopup>())
+        if (other != this && other->swept) paths.push_back(*other->swept);
+    return paths;
 }
 
 void BHealthChangePopup::ShowFreeze(engine::Vec2 _position) {
@@ -124,6 +146,7 @@ void BHealthChangePopup::SyncShadow() {
 }
 
 void BHealthChangePopup::Finish() {
+    swept.reset();
     if (text) text->fontSize = baseFontSize;
     SyncShadow();
     if (const std::shared_ptr<ObjectPool> pool = PoolHandle.lock()) pool->Release(&gameObject());

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -18,12 +20,15 @@ class ObjectPool;
 
 // The floating number over a fighter: the health change, ten times larger as every battle number
 // is shown, red for a loss and green for a gain, rising and fading; bigger and shaking for a
-// critical hit. The same template shows the slow mod's "frozen" slam. Returns itself to its pool
+// critical hit. It rises from above the body along a path clear of the bars, the run timer and
+// the other numbers still showing (PopupPlacement). The same template shows the slow mod's "frozen" slam. Returns itself to its pool
 // when its animation ends.
 class BHealthChangePopup : public engine::Component {
 public:
     // Rise time of a number, seconds.
     static constexpr float travelTime = 1.0f;
+    // How far a critical number turns either way as it shakes.
+    static constexpr float CriticalShakeDegrees = 50.0f;
     static constexpr float fadeTime = 0.5f;
     // Shown for the lowest changes, whatever their size.
     static constexpr int floorShown = -9999;
@@ -43,6 +48,8 @@ public:
     static std::string FormatChange(float _change);
 
     void Show(float _change, engine::Vec2 _position, bool _critical);
+    // The rectangle the number sweeps while it shows; empty otherwise.
+    const std::optional<engine::Rect>& Swept() const { return swept; }
     // The frozen text slams in at the middle of the room on screen (at _position without a room).
     void ShowFreeze(engine::Vec2 _position);
 
@@ -55,11 +62,14 @@ private:
     void follow(engine::SequenceHandle& _show);
     void Finish();
     void SyncShadow();
+    // The paths of the other numbers still showing.
+    std::vector<engine::Rect> ShownPaths() const;
 
     bool lookKnown = false;
     float baseFontSize = 0.0f;
     float shadowAlpha = 1.0f;
     engine::Vec2 baseScale{1.0f, 1.0f};
+    std::optional<engine::Rect> swept;
 };
 
 }  // namespace game

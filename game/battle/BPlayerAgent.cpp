@@ -23,17 +23,19 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "game/battle/AttackPacket.h"
 #include "game/battle/BCameraShake.h"
 #include "game/battle/BCharacterBlinker.h"
 #include "game/battle/BEffectsPool.h"
-#include "game/battle/BattleModHooks.h"
-#include "game/core/BattleHooks.h"
+#include "game/battle/BPlayerInput.h"
+#include "game/core/AttackPacket.h"
 #include "game/core/BattleManager.h"
 #include "game/core/DesignValues.h"
 #include "game/core/DesignValuesAgents.h"
 #include "game/core/PlayerManager.h"
-#include "game/core/ProgressHooks.h"
+#include "game/debug/BDebugOverlay.h"
+#include "game/mods/BActiveRefreshMod.h"
+#include "game/mods/BBaseMod.h"
+#include "game/mods/BCritMod.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/util/BAudioManager.h"
 #include "game/util/Utilities.h"
@@ -79,24 +81,6 @@ constexpr float StrikeVolume = 0.5f;
 constexpr float StrikePitchMin = 0.9f;
 constexpr float StrikePitchMax = 1.1f;
 constexpr float VoiceChance = 0.5f;
-
-// The heal slot of the progress record: heals whichever heroine agent is in the scene when it
-// is called, so it outlives the agent that installed it as long as another one is present.
-struct HealHeroineInScene {
-    void operator()(float _amount) const {
-        if (!engine::World::HasCurrent()) return;
-        BPlayerAgent* target = dynamic_cast<BPlayerAgent*>(BattleManager::PlayerPartyLead());
-        if (!target || target->IsDestroyPending()) {
-            target = nullptr;
-            for (BPlayerAgent* agent : engine::World::Current().FindObjectsOfType<BPlayerAgent>())
-                if (!agent->IsDestroyPending()) {
-                    target = agent;
-                    break;
-                }
-        }
-        if (target) target->UpdateHealthAndUpdateUI(_amount);
-    }
-};
 
 engine::Slider* BarAt(const engine::Transform& _parent, int _index) {
     if (_index >= _parent.ChildCount()) return nullptr;
@@ -158,12 +142,19 @@ bool BPlayerAgent::canCounterAttack() const { return acquiredStats().X3Unlocked(
 
 // ---- lifecycle
 
-void BPlayerAgent::Awake() {
-    BAgent::Awake();
-    installHealHook();
+void BPlayerAgent::HealHeroineInScene(float _amount) {
+    if (!engine::World::HasCurrent()) return;
+    BPlayerAgent* target = dynamic_cast<BPlayerAgent*>(BattleManager::PlayerPartyLead());
+    if (!target || target->IsDestroyPending()) {
+        target = nullptr;
+        for (BPlayerAgent* agent : engine::World::Current().FindObjectsOfType<BPlayerAgent>())
+            if (!agent->IsDestroyPending()) {
+                target = agent;
+                break;
+            }
+    }
+    if (target) target->UpdateHealthAndUpdateUI(_amount);
 }
-
-void BPlayerAgent::installHealHook() { ProgressHooks::Installed().HealHeroineAgent = HealHeroineInScene{}; }
 
 void BPlayerAgent::Start() {
     BAgent::Start();
@@ -184,13 +175,6 @@ void BPlayerAgent::OnDestroy() {
     // The HUD outlives the heroine: a pulse left running would never stop.
     stopStaminaPulse();
     if (chargeInProgress) onChargeEnded(chargeEffectLaunched);
-    auto& heal = ProgressHooks::Installed().HealHeroineAgent;
-    if (heal.target<HealHeroineInScene>() && engine::World::HasCurrent()) {
-        bool another = false;
-        for (BPlayerAgent* agent : GetWorld().FindObjectsOfType<BPlayerAgent>(true))
-            if (agent != this && !agent->IsDestroyPending()) another = true;
-        if (!another) heal = ProgressHooks{}.HealHeroineAgent;
-    }
     BAgent::OnDestroy();
 }
 
@@ -252,7 +236,7 @@ void BPlayerAgent::equipMod(int _index) {
         return;
     }
     if (*found == ModType::IdleEarn) return;
-    BattleModHooks::Installed().EquipMod(*this, *found);
+    BBaseMod::Attach(gameObject(), *found);
 }
 
 // ---- bars and presentation
@@ -365,7 +349,7 @@ bool BPlayerAgent::onTakeDamage() {
     if (!HasPendingPacket()) return false;
     // A fallen heroine takes no more hits; the base drops the packet.
     if (isDead) return BAgent::onTakeDamage();
-    if (!BattleManager::EnemyPartyLead() || BattleHooks::debugSwitches.Invincible() || BTutorialManager::InStunTutorial) {
+    if (!BattleManager::EnemyPartyLead() || BDebugOverlay::Invincible || BTutorialManager::InStunTutorial) {
         takePendingPacket();
         return false;
     }
@@ -386,7 +370,7 @@ bool BPlayerAgent::onTakeDamage() {
 void BPlayerAgent::onPerfectBlock(bool _externalSource) {
     BAgent::onPerfectBlock(_externalSource);
     perfectBlocked = true;
-    if (canCounterAttack() && !BTutorialManager::ShownCounterAttackTutorial && BTutorialManager::PaueForCounterAttack)
+    if (canCounterAttack() && !BTutorialManager::ShownCounterAttackTutorial)
         BTutorialManager::PaueForCounterAttack();
 }
 
@@ -425,11 +409,22 @@ void BPlayerAgent::Revive() {
     }
 }
 
+void BPlayerAgent::EnableBattleButtons(bool _enable) {
+    BPlayerInput* input = BPlayerInput::Instance();
+    if (!input) return;
+    if (_enable) {
+        input->EnableBlockButton();
+        input->EnableAttackButton();
+    } else {
+        input->DisableBlockButton();
+        input->DisableAttackButton();
+    }
+}
+
 engine::Routine BPlayerAgent::enableButtonsAfter(float _seconds) {
     engine::WaitSeconds wait(_seconds);
     co_await wait;
-    BattleHooks::inputHud.EnableBlockButton();
-    BattleHooks::inputHud.EnableAttackButton();
+    EnableBattleButtons(true);
 }
 
 // ---- block and stun
@@ -448,12 +443,10 @@ engine::Routine BPlayerAgent::doBlock() {
 }
 
 engine::Routine BPlayerAgent::doStun() {
-    BattleHooks::inputHud.DisableBlockButton();
-    BattleHooks::inputHud.DisableAttackButton();
+    EnableBattleButtons(false);
     engine::Routine stun = baseStun();
     co_await std::move(stun);
-    BattleHooks::inputHud.EnableBlockButton();
-    BattleHooks::inputHud.EnableAttackButton();
+    EnableBattleButtons(true);
 }
 
 // ---- attacks
@@ -508,12 +501,11 @@ void BPlayerAgent::strike(const ComboData& _step) {
                       StrikeVolume);
     if (engine::Random::Value() < VoiceChance) safePlayAudio(effectsData.AttackVOClips);
 
-    BattleModHooks& mods = BattleModHooks::Installed();
     float power = attack1Power();
     bool modCrit = false;
-    if (mods.HasCritMod(*this)) {
-        power = mods.CritFilterDamage(power);
-        modCrit = mods.CritShouldCrit();
+    if (const BCritMod* crit = gameObject().GetComponent<BCritMod>()) {
+        power = crit->FilterDamage(power);
+        modCrit = crit->ShouldCrit();
     }
     const auto* enemy = dynamic_cast<const BAgent*>(BattleManager::EnemyPartyLead());
     // Every strike on a stunned enemy is critical.
@@ -628,7 +620,7 @@ engine::Routine BPlayerAgent::doAttack() {
         co_return;
     }
     if (!nextStrikeQueued) {
-        BattleModHooks::Installed().StartTapWindow(*this, staminaOnAttackStart);
+        if (BActiveRefreshMod* refresh = gameObject().GetComponent<BActiveRefreshMod>()) refresh->StartTapWindow(staminaOnAttackStart);
         StartRoutine(doCooldown());
         finishAttack(rememberedIndex, tookDamage, false);
         co_return;

@@ -36,6 +36,10 @@ class BPlayerAgent : public BAgent {
 public:
     OnSuccessfulAttack HandleSuccessfulAttack;
 
+    // Heals the heroine agent in the scene (the party lead, else any living one) by _amount and
+    // shows it on her bars; nothing when the scene has none.
+    static void HealHeroineInScene(float _amount);
+
     bool IsHeroine() const override { return true; }
     // The heroine this agent plays; the kinds answer with their own, this base with the active one.
     virtual Alien HeroineAlien() const;
@@ -78,7 +82,6 @@ public:
     engine::Vec2 GetNormalHitEffectLoc() const;
 
 protected:
-    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -132,7 +135,8 @@ private:
     void equipMod(int _index);
     void stopChargeBlink();
     void stopStaminaPulse();
-    void installHealHook();
+    // Switches the battle HUD's attack and block buttons on or off together.
+    static void EnableBattleButtons(bool _enable);
 
     bool isCurrentlyCharging = false;
     bool releasingCharge = false;

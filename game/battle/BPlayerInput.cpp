@@ -17,9 +17,11 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "game/battle/BAgent.h"
-#include "game/core/BattleHooks.h"
 #include "game/core/BattleManager.h"
 #include "game/tutorial/BTutorialManager.h"
+#include "game/ui/BBaseOverlay.h"
+#include "game/ui/BGirlSelectOverlay.h"
+#include "game/ui/BPauseOverlay.h"
 
 namespace game {
 
@@ -84,7 +86,7 @@ void BPlayerInput::LaunchGirlSelectOverlay() {
     // Opening the picker enters CharacterSwap: from a battle that is starting, the battle would
     // never begin, and from an ending one the next step of the state machine would be lost.
     if (!BattleManager::InNavigation()) return;
-    BattleHooks::girlSelect.SpawnGirlSelect(false, false, false, false);
+    BGirlSelectOverlay::SpawnGirlSelect(false, false);
 }
 
 // ---- life cycle
@@ -93,7 +95,6 @@ void BPlayerInput::Awake() {
     instance = this;
     // The desktop controls read the frame's input, which the router takes in.
     GetWorld().System<engine::PointerRouter>();
-    InstallHudHooks();
     BindButtons();
     const engine::Ref<BPlayerInput> self(this);
     languageChanged = engine::ScopedConnection(engine::Localization::Current().LanguageChanged,
@@ -106,33 +107,7 @@ void BPlayerInput::Awake() {
 void BPlayerInput::Start() { SwitchToNavUI(true); }
 
 void BPlayerInput::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
-    BattleHooks::inputHud = {};
-}
-
-void BPlayerInput::InstallHudHooks() {
-    const engine::Ref<BPlayerInput> self(this);
-    InputHudHooks& hud = BattleHooks::inputHud;
-    hud.Exists = [self] { return self.Get() != nullptr; };
-    hud.SwitchToBattleUI = [self](bool _now) {
-        if (BPlayerInput* input = self.Get()) input->SwitchToBattleUI(_now);
-    };
-    hud.SwitchToNavUI = [self](bool _now) {
-        if (BPlayerInput* input = self.Get()) input->SwitchToNavUI(_now);
-    };
-    hud.EnableAttackButton = [self] {
-        if (BPlayerInput* input = self.Get()) input->EnableAttackButton();
-    };
-    hud.DisableAttackButton = [self] {
-        if (BPlayerInput* input = self.Get()) input->DisableAttackButton();
-    };
-    hud.EnableBlockButton = [self] {
-        if (BPlayerInput* input = self.Get()) input->EnableBlockButton();
-    };
-    hud.DisableBlockButton = [self] {
-        if (BPlayerInput* input = self.Get()) input->DisableBlockButton();
-    };
+    if (instance == this) instance = nullptr;
 }
 
 // The handlers live on the buttons and die with them; each looks this input up again.
@@ -164,10 +139,6 @@ void BPlayerInput::BindButtons() {
         block->onPointerUp.Add(release);
         block->onPointerExit.Add(release);
     }
-    if (engine::Button* heroineSwitch = heroineSwitchButton.Get())
-        heroineSwitch->onClick.Add([self] {
-            if (BPlayerInput* input = self.Get()) input->LaunchGirlSelectOverlay();
-        });
 }
 
 // ---- every frame
@@ -175,13 +146,14 @@ void BPlayerInput::BindButtons() {
 void BPlayerInput::Update() {
     ReadDesktopControls();
 
-    if (engine::Input::GetKeyDown(engine::Key::Escape) && pauseOverlay.Pause && !pauseOverlay.IsPaused() &&
-        BTutorialManager::AllowedToPause && !IsAnyOverlayOpen())
-        pauseOverlay.Pause();
+    BPauseOverlay* pause = BPauseOverlay::Instance();
+    if (engine::Input::GetKeyDown(engine::Key::Escape) && pause && !BPauseOverlay::IsPaused &&
+        BTutorialManager::AllowedToPause && !BBaseOverlay::AnyOpen())
+        pause->Pause();
 }
 
 bool BPlayerInput::DesktopControlsLive() const {
-    return BattleManager::InBattle() && !pauseOverlay.IsPaused() && !IsAnyOverlayOpen();
+    return BattleManager::InBattle() && !BPauseOverlay::IsPaused && !BBaseOverlay::AnyOpen();
 }
 
 void BPlayerInput::PressFrom(HeldSource& _source, const engine::Ref<engine::Button>& _button, bool _attack) {

@@ -24,15 +24,6 @@ namespace game {
 
 class BAgent;
 
-// How the back key reaches the pause overlay. The pause overlay installs these when it starts and
-// puts the defaults back when it goes; with nothing installed the back key opens nothing.
-struct PauseOverlayHooks {
-    // Opens the pause overlay; empty while the scene has none.
-    std::function<void()> Pause;
-    // The pause overlay holds the game now.
-    std::function<bool()> IsPaused = [] { return false; };
-};
-
 // The battle HUD's input: forwards the presses and releases of the attack and block controls
 // (on-screen buttons, J / K, left / right mouse button) to the heroine leading the player party,
 // slides the HUD between its navigation, battle and reduced layouts, switches the two battle
@@ -51,8 +42,6 @@ public:
     // The child of the enemy lead that holds its health display.
     static constexpr const char* EnemyHealthCanvasName = "Health Canvas";
 
-    static inline PauseOverlayHooks pauseOverlay;
-
     // The live instance, or null.
     static BPlayerInput* Instance() { return instance.Get(); }
 
@@ -70,15 +59,9 @@ public:
     engine::Ref<engine::GameObject> staminaPointerLocation;
     engine::Ref<engine::GameObject> characterSwapPointerLocation;
     engine::Ref<engine::GameObject> timerPointerLocation;
-    // The button that opens the heroine switch (bound on wake-up like the battle buttons).
-    engine::Ref<engine::Button> heroineSwitchButton;
     // Each graphic of the enemy's health display with the alpha it had before the reduced layout
     // faded it out; empty outside the reduced layout.
     std::vector<std::pair<engine::Ref<engine::Graphic>, float>> uiAlphaMapping;
-    // Whether any overlay is open; the back key and the desktop controls leave the game alone
-    // then. Set by the template (the overlays live above the battle).
-    std::function<bool()> IsAnyOverlayOpen = [] { return false; };
-
     // The attack input is down in battle (the tutorial waits for it).
     bool AttackInputPressed = false;
     // The block input is down in battle.
@@ -134,7 +117,6 @@ private:
     };
 
     static BAgent* Lead();
-    void InstallHudHooks();
     void BindButtons();
     void ShowAttackTerm();
     void ReadDesktopControls();

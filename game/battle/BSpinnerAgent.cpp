@@ -1,5 +1,6 @@
 #include "game/battle/BSpinnerAgent.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -7,8 +8,8 @@
 #include "engine/anim/SkeletalAnimation.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Event.h"
-#include "game/battle/AttackPacket.h"
 #include "game/battle/EnemyKindSupport.h"
+#include "game/core/AttackPacket.h"
 #include "game/core/BattleManager.h"
 #include "game/core/DesignValuesEnemies.h"
 
@@ -38,6 +39,7 @@ void BSpinnerAgent::Start() {
     const engine::ClipData* attack = rig ? rig->FindClip("Attack") : nullptr;
     if (!attack) return;
     if (const std::optional<engine::ClipEvent> blink = attack->FindEventWithName("BlinkStart")) blinkStartTime = blink->time;
+    if (const std::optional<engine::ClipEvent> blink = attack->FindEventWithName("BlinkStop")) blinkStopTime = blink->time;
     if (const std::optional<engine::ClipEvent> hit = attack->FindEventWithName("AttackHit")) timeTillLandAttack = hit->time;
 }
 
@@ -65,7 +67,8 @@ engine::Routine BSpinnerAgent::doAttack() {
         });
 
     bool armourBroke = false;
-    float timer = 0.0f;
+    bool contactReached = false;
+    const float windUp = windUpTime();
     for (bool first = true;; first = false) {
         if (!first && shouldBreakForTakeDamage(tookDamage)) {
             armourBroke = true;
@@ -73,16 +76,29 @@ engine::Routine BSpinnerAgent::doAttack() {
         }
         // A spin replaced on its track (the death clip) will never complete: that ends it too.
         if (!spin || spin->IsComplete() || spin->IsEnded()) break;
-        if (timeTillLandAttack > 0.0f) sendTelegraphUpdate(timer / timeTillLandAttack, timeTillLandAttack);
+        // The last report is 1, at the first hit.
+        if (!contactReached && windUp > 0.0f) {
+            const float share = enemy_kind::WindUpShare(windUpElapsed(*spin), windUp);
+            sendTelegraphUpdate(share, windUp);
+            contactReached = share >= 1.0f;
+        }
         co_await engine::NextFrame{};
-        timer += DeltaTime();
     }
 
     safePlayAudio(effectsData.AttackCooldown, 1.0f, 0.5f);
-    safePlayClip("Idle");
+    // The end of the attack brings the rest pose back, unless a hit reaction plays.
     onEndAttack();
     if (tookDamage && !armourBroke) canAttack = true;
     else StartRoutine(doCooldown());
+}
+
+float BSpinnerAgent::windUpTime() const {
+    return timeTillLandAttack + static_cast<float>(std::max(maxHitCount - 1, 0)) * (blinkStopTime - blinkStartTime);
+}
+
+float BSpinnerAgent::windUpElapsed(const engine::TrackEntry& _entry) const {
+    const int repeatsPlayed = std::max(maxHitCount - 1, 0) - loopAnimCounter;
+    return static_cast<float>(repeatsPlayed) * (blinkStopTime - blinkStartTime) + _entry.TrackTime();
 }
 
 void BSpinnerAgent::onAttackEvent(engine::TrackEntry& _entry, std::string_view _event) {

@@ -46,6 +46,10 @@ protected:
     virtual const RandomRangedValue& hitCountRange() const;
 
     engine::Routine doAttack() override;
+    // The wind-up before the first hit, repeats included, on the clip's own time.
+    float windUpTime() const;
+    // How much of it the clip at _entry has played.
+    float windUpElapsed(const engine::TrackEntry& _entry) const;
     void onAttackEvent(engine::TrackEntry& _entry, std::string_view _event);
 
     // Play position of the last hit in the attack clip.
@@ -54,6 +58,9 @@ protected:
     int hitCounter = 0;
     // Time of "BlinkStart" in the clip "Attack".
     float blinkStartTime = 0.0f;
+    // Time of "BlinkStop" in the clip "Attack": each repeat of the wind-up replays the clip from
+    // "BlinkStart" to here.
+    float blinkStopTime = 0.0f;
     // The wind-up blink is being repeated.
     bool isBlinking = false;
     // Wind-up repeats still to play.

@@ -1,22 +1,36 @@
 #include "game/battle/CoalShot.h"
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderMath.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenSystem.h"
-#include "game/battle/AttackPacket.h"
 #include "game/battle/BEffectsPool.h"
 #include "game/battle/BEnemyAgent.h"
 #include "game/battle/BattleLeads.h"
-#include "game/battle/BattleModHooks.h"
 #include "game/battle/EnemyKindSupport.h"
+#include "game/core/AttackPacket.h"
 #include "game/core/BattleManager.h"
+#include "game/mods/BShieldMod.h"
 
 namespace game {
 
 namespace {
+
+// Whether the point lies in the shield the heroine holds up: the ellipse inside what it draws.
+bool InShield(const BAgent& _heroine, engine::Vec2 _point) {
+    const engine::GameObject* shield = _heroine.ShieldEffect();
+    if (!shield) return false;
+    const std::optional<engine::Rect> drawn = engine::DrawnBounds(*shield);
+    if (!drawn || drawn->width <= 0.0f || drawn->height <= 0.0f) return false;
+    const engine::Vec2 centre = drawn->Center();
+    const float dx = (_point.x - centre.x) / (drawn->width * 0.5f);
+    const float dy = (_point.y - centre.y) / (drawn->height * 0.5f);
+    return dx * dx + dy * dy <= 1.0f;
+}
 
 // What the motion's callbacks share: who threw it, what flies and whether it has ended.
 struct Flight {
@@ -57,8 +71,9 @@ struct Flight {
         const float duration = motion.Duration();
         const float elapsed = duration > 0.0f ? motion.Elapsed() / duration : 1.0f;
         const BAgent* heroine = PlayerLeadAgent();
-        const bool blocked = heroine && heroine->IsBlocking() && elapsed > settings.blockCutoff;
-        const bool shielded = BattleModHooks::Installed().ShieldIsDefending() && elapsed > settings.shieldCutoff;
+        const engine::GameObject* object = projectile.Get();
+        const bool blocked = heroine && object && heroine->IsBlocking() && InShield(*heroine, object->transform().GetPosition());
+        const bool shielded = BShieldMod::IsDefending && elapsed > settings.shieldCutoff;
         if (blocked || shielded) {
             Hit(false);
             End();
@@ -91,7 +106,7 @@ void CoalShot::ThrowStraightAcross(BEnemyAgent& _source, engine::Vec2 _from, flo
                                    float _seconds) {
     engine::Vec2 target;
     if (!TargetPoint(target)) return;
-    Launch(_source, _from, {_attackStat, _attackPower, 0.88f, 0.8f}, [target, _seconds](engine::Transform& _projectile) {
+    Launch(_source, _from, {_attackStat, _attackPower, 0.8f}, [target, _seconds](engine::Transform& _projectile) {
         const engine::Vec2 end{target.x, _projectile.GetPosition().y};
         return engine::TweenMove(_projectile, end, _seconds).SetEase(engine::Ease::InCirc);
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -38,6 +39,15 @@ inline bool HeroineAlive() {
 inline bool HeroineIsStunned() {
     const BAgent* heroine = PlayerLeadAgent();
     return heroine && heroine->IsStunned();
+}
+
+// The share of a wind-up gone after _elapsed of its _windUp seconds: from 0 at its start to exactly
+// 1 at its contact, never more, so whatever times a block off the wind-up meets the blow as it lands.
+inline float WindUpShare(float _elapsed, float _windUp) {
+    if (_windUp <= 0.0f) return 1.0f;
+    const float share = _elapsed / _windUp;
+    // Frame times summed in single precision may stop a hair short of the contact they reached.
+    return share >= 1.0f - 1e-4f ? 1.0f : std::max(share, 0.0f);
 }
 
 // The difficulty's speed factor (S of the block times); 1 outside the gameplay scene.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Assert.h"
+#include "game/core/SaveMending.h"
 
 namespace game {
 
@@ -48,6 +49,13 @@ void AcquiredStats::UnlockAbility(AbiltyType _type) {
         case AbiltyType::BiggerCombo: x2AttackUnlocked = true; break;
         case AbiltyType::Counter: x3AttackUnlocked = true; break;
     }
+}
+
+void AcquiredStats::MendImpossibleValues(std::string_view _path) {
+    const auto what = [&](std::string_view _member) { return fmt::format("{}.{}", _path, _member); };
+    for (auto [member, count] : {std::pair{"health", &health}, {"stamina", &stamina}, {"attack", &attack}, {"shield", &shield}})
+        SaveMending::KeepWithin(what(member), *count, 0, MaxStatCount);
+    SaveMending::KeepWithin(what("EquippedAuraIndex"), EquippedAuraIndex, -1, static_cast<std::int32_t>(AuraCount) - 1);
 }
 
 }  // namespace game

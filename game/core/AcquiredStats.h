@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <string_view>
 
 #include "game/core/GameEnums.h"
 #include "game/core/PersistedFields.h"
@@ -36,6 +37,10 @@ public:
     void IncrementStat(StatType _type);
     void UnlockAbility(AbiltyType _type);
     bool AllAurasUnlocked() const { return unlockedAuras.all(); }
+
+    // A loaded record: stat counts into 0..MaxStatCount and the aura index to -1..AuraCount-1, one
+    // log line per value changed (SaveMending); _path names the record in those lines.
+    void MendImpossibleValues(std::string_view _path);
 
     // Walks the saved members in their saved order as (name, member): read-only to save them,
     // writable to load into them.

@@ -7,7 +7,7 @@
 #include "game/core/BGameplayInit.h"
 #include "game/core/DesignValuesWorld.h"
 #include "game/core/PlayerManager.h"
-#include "game/core/ProgressHooks.h"
+#include "game/debug/BDebugOverlay.h"
 #include "game/util/Utilities.h"
 
 namespace game {
@@ -38,7 +38,7 @@ void BDifficultyManager::Start() {
 
 void BDifficultyManager::IncrementDifficulty() {
     const auto& step = DesignValues::WorldGenerator::DifficultyStep;
-    const float curveStep = step * static_cast<float>(ProgressHooks::Installed().ScoreModifier());
+    const float curveStep = step * static_cast<float>(BDebugOverlay::ScoreModifier);
     const float curve = SnapToStep(PlayerManager::DifficultyCurveValue() + curveStep, step);
     PlayerManager::SetDifficultyCurveValue(std::clamp(curve, 0.0f, 1.0f));
 

@@ -1,9 +1,13 @@
 #include "game/core/BGameplayInit.h"
 
-#include "game/core/BattleHooks.h"
+#include "game/core/BTimerHUD.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
-#include "game/util/SaveHook.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/ui/BGirlSelectOverlay.h"
+#include "game/ui/BScreenFade.h"
+#include "game/world/BWorldMapGenerator.h"
+#include "game/world/EnvironmentManager.h"
 
 namespace game {
 
@@ -14,26 +18,26 @@ constexpr float FirstFadeSeconds = 0.2f;
 void BGameplayInit::Awake() {
     BattleManager::StartNavigation();
     if (persistScore) return;
-    BattleHooks::saveSystem.Load();
+    SaveLoadManager::Load();
     PlayerManager::ResetStreakScore();
     PlayerManager::HealAllGirls();
-    BattleHooks::island.ResetRoomsTillHeal();
+    BWorldMapGenerator::ResetRoomsTillHeal();
     EasyEnemies = EasyEnemiesPerRun;
 }
 
 void BGameplayInit::Start() {
-    if (persistScore) BattleHooks::runTimer.StartTimerFromFirstRoom();
+    if (persistScore) BTimerHUD::StartTimerFromFirstRoom = true;
     persistScore = false;
     // The island switch always calls the reset, so the global progress starts again at 0 with
     // every gameplay scene, new run or next island.
-    BattleHooks::island.SetEnvironmentBasedOnProgress(PlayerManager::GlobalProgress(), [] { PlayerManager::ResetGlobalProgress(); });
-    if (PlayerManager::NumberofGirlUnlocked() == 0) BattleHooks::girlSelect.SpawnGirlSelect(true, true, true, true);
-    BattleHooks::screenFade.StartFadeToClear(FirstFadeSeconds, false);
+    EnvironmentManager::SetEnvironmentBasedOnProgress(PlayerManager::GlobalProgress(), [] { PlayerManager::ResetGlobalProgress(); });
+    if (PlayerManager::NumberofGirlUnlocked() == 0) BGirlSelectOverlay::SpawnGirlSelect(true, true, true, true);
+    BScreenFade::StartFadeToClear(FirstFadeSeconds, false, {}, 1.0f);
 }
 
 void BGameplayInit::OnDestroy() {
     PlayerManager::IncrementRoundsPlayed();
-    SaveHook::Request();
+    SaveLoadManager::Save();
 }
 
 }  // namespace game

@@ -18,6 +18,8 @@ public:
     // carries the run on instead of starting a new one.
     static void PersistScore() { persistScore = true; }
     static bool IsPersistingScore() { return persistScore; }
+    // The next scene start begins a new run (a new process does).
+    static void ForgetPersistedScore() { persistScore = false; }
 
 protected:
     void Awake() override;

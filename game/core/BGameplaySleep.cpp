@@ -2,11 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "game/ui/BPauseOverlay.h"
 #include "game/util/GameManagerObject.h"
 
 namespace game {
 
 using engine::Time;
+
+namespace {
+// The pause overlay owns the time scale while it holds the game.
+bool IsPaused() { return BPauseOverlay::IsPaused; }
+}  // namespace
 
 BGameplaySleep* BGameplaySleep::Instance() {
     if (BGameplaySleep* live = instance.Get(); live && !live->IsDestroyPending()) return live;
@@ -15,10 +21,6 @@ BGameplaySleep* BGameplaySleep::Instance() {
     instance = found ? found : manager.AddComponent<BGameplaySleep>();
     return instance.Get();
 }
-
-void BGameplaySleep::SetPauseQuery(std::function<bool()> _isPaused) { pauseQuery = std::move(_isPaused); }
-
-bool BGameplaySleep::IsPaused() { return pauseQuery && pauseQuery(); }
 
 void BGameplaySleep::Sleep(float _seconds, float _delay) {
     BGameplaySleep* sleeper = Instance();

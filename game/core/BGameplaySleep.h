@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -18,10 +17,6 @@ public:
     // Ignored while another freeze is pending or running.
     static void Sleep(float _seconds, float _delay);
 
-    // How the hit-stop learns that the pause overlay holds the game; the pause overlay installs
-    // its query here. Until one is installed the game is never paused.
-    static void SetPauseQuery(std::function<bool()> _isPaused);
-
     // A freeze is pending or running.
     static bool IsSleeping() { return sleepRoutine.IsRunning(); }
 
@@ -31,12 +26,10 @@ protected:
 
 private:
     static BGameplaySleep* Instance();
-    static bool IsPaused();
     static engine::Routine Freeze(engine::Ref<BGameplaySleep> _self, float _seconds, float _delay);
 
     static inline engine::Ref<BGameplaySleep> instance;
     static inline engine::RoutineHandle sleepRoutine;
-    static inline std::function<bool()> pauseQuery;
 
     // This instance set the time scale to 0 and has not given it back yet.
     bool holdsFreeze = false;

@@ -1,5 +1,7 @@
 #include "game/core/BTimerHUD.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -10,10 +12,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 #include "game/app/AdMob.h"
-#include "game/core/BattleHooks.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
+#include "game/mods/BSlowDrainMod.h"
 #include "game/tutorial/BTutorialManager.h"
+#include "game/ui/BGiftOverlay.h"
+#include "game/ui/BGirlSelectOverlay.h"
+#include "game/world/BPlayerNavParty.h"
+#include "game/world/BWorldMapDragger.h"
 
 namespace game {
 
@@ -22,7 +28,7 @@ namespace {
 // Two digits: a value of 100 or more is first cut to its leading two (432 ms → 43).
 std::string TwoDigits(long long _value) {
     const long long shown = _value >= 100 ? _value / 10 : _value;
-    return shown > 9 ? std::to_string(shown) : "0" + std::to_string(shown);
+    return shown > 9 ? std::to_string(shown) : fmt::format("0{}", shown);
 }
 
 }  // namespace
@@ -36,13 +42,7 @@ std::string BTimerHUD::Format(Milliseconds _time) {
     return TwoDigits(minutes) + ":" + TwoDigits(seconds) + ":" + TwoDigits(hundredths);
 }
 
-void BTimerHUD::InstallRunTimerHooks() {
-    BattleHooks::runTimer.TimerRunOut = [] { return TimerRunOut; };
-    BattleHooks::runTimer.StartTimerFromFirstRoom = [] { StartTimerFromFirstRoom = true; };
-}
-
 void BTimerHUD::Awake() {
-    InstallRunTimerHooks();
     // The gameplay start sets it again in its first-frame step, which runs before this HUD's.
     StartTimerFromFirstRoom = false;
     PauseMorphdial = false;
@@ -56,7 +56,7 @@ void BTimerHUD::Start() {
     startPosition = transform().localPosition;
     MoveOffScreen();
     const engine::Ref<BTimerHUD> self(this);
-    roomEntered = hooks.SubscribeEnteredNewRoom([self] {
+    roomEntered = engine::ScopedConnection(BWorldMapDragger::HandleEnteredNewRoom, [self](std::shared_ptr<RoomNode>, bool) {
         if (BTimerHUD* live = self.Get()) live->onEnteredNewRoom();
     });
     TimerRunOut = false;
@@ -87,12 +87,12 @@ void BTimerHUD::MoveOffScreen() {
 
 void BTimerHUD::onEnteredNewRoom() {
     // Once the time has run out a room entry must not start the clock again.
-    if (startedTimer || TimerRunOut || BattleHooks::tutorial.IsRunning()) return;
+    if (startedTimer || TimerRunOut || BTutorialManager::IsRunning()) return;
     startedTimer = true;
     engine::TweenLocalMove(transform(), startPosition, SlideInTime)
         .SetEase(engine::Ease::OutSine)
         .OnComplete([] {
-            if (!BTutorialManager::ShownTimer) hooks.ShowTimerTutorial();
+            if (!BTutorialManager::ShownTimer) BTutorialManager::ShowTimerTutorial();
         });
 }
 
@@ -100,7 +100,7 @@ void BTimerHUD::AddTime() { timer += DesignValues::TimerValues::PickupAddTime; }
 
 bool BTimerHUD::IsCountingHeld() const {
     if (AdMob::isPlaying || PauseMorphdial || !startedTimer) return true;
-    if (hooks.IsGiftOverlayOpen() || hooks.IsGirlSelectActive()) return true;
+    if (BGiftOverlay::IsGiftOverlayOpen || BGirlSelectOverlay::IsShowing()) return true;
     switch (BattleManager::CurrentGameState()) {
         case GameState::GameOver:
         case GameState::ObjectiveEvent:
@@ -115,7 +115,7 @@ bool BTimerHUD::IsCountingHeld() const {
 void BTimerHUD::Update() {
     if (IsCountingHeld()) return;
     // Whole milliseconds of scaled time, the fraction dropped: 16 ms a frame at 60 frames a second.
-    const double drained = static_cast<double>(engine::Time::DeltaTime()) * 1000.0 * hooks.DrainModifier();
+    const double drained = static_cast<double>(engine::Time::DeltaTime()) * 1000.0 * BSlowDrainMod::DrainModifier;
     timer -= Milliseconds{static_cast<long long>(std::trunc(drained))};
     ShowTime(timer);
 
@@ -130,11 +130,15 @@ void BTimerHUD::Update() {
     const bool hurry = timer <= DesignValues::TimerValues::HurryUpTime;
     if (!hurry && InHurryUp()) {
         StopHurryUp();
-        hooks.PlayGameplayMusic(false);
+        PlayGameplayMusic(false);
     } else if (hurry && !InHurryUp()) {
         StartHurryUp();
-        hooks.PlayGameplayMusic(true);
+        PlayGameplayMusic(true);
     }
+}
+
+void BTimerHUD::PlayGameplayMusic(bool _hurryup) {
+    if (BPlayerNavParty* party = BPlayerNavParty::Instance()) party->PlayGameplayMusic(_hurryup);
 }
 
 void BTimerHUD::ShowTime(Milliseconds _time) {

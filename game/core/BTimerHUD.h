@@ -21,23 +21,6 @@ class UIText;
 
 namespace game {
 
-// How the run timer reaches parts of the game built above it. Each part installs its slot when it
-// starts; until then every slot has a safe default.
-struct TimerHudHooks {
-    // The slow-drain mod's factor on the countdown (1 without the mod).
-    std::function<float()> DrainModifier = [] { return 1.0f; };
-    std::function<bool()> IsGiftOverlayOpen = [] { return false; };
-    std::function<bool()> IsGirlSelectActive = [] { return false; };
-    // The tutorial's one-off timer lesson.
-    std::function<void()> ShowTimerTutorial = [] {};
-    // Switches the gameplay music between normal and hurried.
-    std::function<void(bool _hurryup)> PlayGameplayMusic = [](bool) {};
-    // Calls the handler on every arrival in a room until the connection goes. Nothing
-    // installed: no arrivals are reported.
-    std::function<engine::ScopedConnection(std::function<void()>)> SubscribeEnteredNewRoom =
-        [](std::function<void()>) { return engine::ScopedConnection{}; };
-};
-
 // The run timer on the HUD: it holds the run's remaining time, counts it down while the player is
 // really playing (not in Limbo, objective events or GameOver, not while paused, during an advert
 // or with the gift or heroine-select overlay open), pulses red in the last HurryUpTime, and ends
@@ -46,9 +29,6 @@ struct TimerHudHooks {
 class BTimerHUD : public engine::Component {
 public:
     using Milliseconds = std::chrono::milliseconds;
-
-    using Hooks = TimerHudHooks;
-    static inline Hooks hooks;
 
     static constexpr float SlideInTime = 0.5f;
     static constexpr float ResumeDelay = 3.0f;
@@ -67,10 +47,6 @@ public:
 
     // "mm:ss:hh": minutes, seconds and hundredths, each two digits; below zero reads as zero.
     static std::string Format(Milliseconds _time);
-    // Lets the state machine ask whether time is up and the gameplay start keep the time.
-    static void InstallRunTimerHooks();
-    // Puts the hooks back to their defaults (a part that goes away, and tests).
-    static void ResetHooks() { hooks = {}; }
 
     // A time pickup: adds PickupAddTime.
     void AddTime();
@@ -88,6 +64,7 @@ protected:
 
 private:
     bool IsCountingHeld() const;
+    static void PlayGameplayMusic(bool _hurryup);
     void ShowTime(Milliseconds _time);
     void StartHurryUp();
     void StopHurryUp();

@@ -4,19 +4,29 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/World.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/RendererTweens.h"
-#include "game/battle/AttackPacket.h"
+#include "game/app/AdMob.h"
+#include "game/battle/BPlayerInput.h"
+#include "game/core/AttackPacket.h"
 #include "game/core/BDifficultyManager.h"
 #include "game/core/BGameplayInit.h"
+#include "game/core/BTimerHUD.h"
 #include "game/core/PlayerManager.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/debug/BDebugOverlay.h"
+#include "game/tutorial/BTutorialManager.h"
+#include "game/ui/BGenericConfirmOverlay.h"
+#include "game/ui/BGirlPortraitHUD.h"
+#include "game/ui/BGirlSelectOverlay.h"
 #include "game/util/BAudioManager.h"
 #include "game/util/BCoroutine.h"
-#include "game/util/SaveHook.h"
 #include "game/util/Utilities.h"
+#include "game/world/BPlayerNavParty.h"
+#include "game/world/BWorldMapDragger.h"
 
 namespace game {
 
@@ -36,6 +46,10 @@ BattleCombatant* FindCombatant(bool _heroine) {
     return nullptr;
 }
 
+void SetPortraitTransitioningToBattle(bool _transitioning) {
+    if (BGirlPortraitHUD* portrait = BGirlPortraitHUD::Instance()) portrait->TransitioningToBattle = _transitioning;
+}
+
 void UnmuteAfterAd() { BAudioManager::Instance()->ForceMuteForAds(false); }
 
 void RaiseMusicAfterAd() { BAudioManager::Instance()->AdjustMusicVolume(MusicVolumeAfterAd, MusicFadeAfterAd); }
@@ -48,6 +62,15 @@ void BattleManager::SetCurrentGameState(GameState _state) {
     HandleStateSwitch.Invoke(_state);
 }
 
+void BattleManager::ResetState() {
+    currentState = GameState::CharacterSwap;
+    lockState = false;
+    hasSeenReviveThisRound = false;
+    reviveAdPending = false;
+    playerPartyLead = nullptr;
+    enemyPartyLead = nullptr;
+}
+
 void BattleManager::StartNavigation() {
     lockState = false;
     SetCurrentGameState(GameState::Navigation);
@@ -57,14 +80,15 @@ void BattleManager::StartNavigation() {
 void BattleManager::StartCharacterSwap() { SetCurrentGameState(GameState::CharacterSwap); }
 
 void BattleManager::StartBattle(bool _skipPreBattle) {
-    if (BattleHooks::runTimer.TimerRunOut()) return;
+    if (BTimerHUD::TimerRunOut) return;
     playerPartyLead = FindCombatant(true);
     enemyPartyLead = FindCombatant(false);
 
-    const InputHudHooks& hud = BattleHooks::inputHud;
-    hud.SwitchToBattleUI(false);
-    hud.DisableAttackButton();
-    hud.DisableBlockButton();
+    if (BPlayerInput* input = BPlayerInput::Instance()) {
+        input->SwitchToBattleUI(false);
+        input->DisableAttackButton();
+        input->DisableBlockButton();
+    }
     lockState = false;
 
     if (_skipPreBattle) {
@@ -75,20 +99,20 @@ void BattleManager::StartBattle(bool _skipPreBattle) {
         return;
     }
     SetCurrentGameState(GameState::PreBattle);
-    BattleHooks::portraitHud.SetTransitioningToBattle(true);
+    SetPortraitTransitioningToBattle(true);
     BCoroutine::WaitAndPerform(EnterBattle, PreBattleSeconds);
 }
 
 void BattleManager::EnableBattleControls() {
-    const InputHudHooks& hud = BattleHooks::inputHud;
-    if (!hud.Exists() || BattleHooks::tutorial.IsRunning()) return;
-    hud.EnableAttackButton();
-    hud.EnableBlockButton();
+    BPlayerInput* input = BPlayerInput::Instance();
+    if (!input || BTutorialManager::IsRunning()) return;
+    input->EnableAttackButton();
+    input->EnableBlockButton();
 }
 
 // The end of the pre-battle second.
 void BattleManager::EnterBattle() {
-    BattleHooks::portraitHud.SetTransitioningToBattle(false);
+    SetPortraitTransitioningToBattle(false);
     // The run may have ended meanwhile (the timer runs out in PreBattle and the results are on the
     // way): a battle must not come back to life behind them.
     if (currentState != GameState::PreBattle) return;
@@ -99,7 +123,7 @@ void BattleManager::EnterBattle() {
 
 void BattleManager::OnCurrentEnemyLeadDied() {
     if (BattleCombatant* enemy = enemyPartyLead.Get()) {
-        BattleHooks::room.RemoveEnemy(*enemy);
+        if (BWorldMapDragger* dragger = BWorldMapDragger::Instance()) dragger->RemoveEnemyFromCurrentRoom(*enemy);
         HandleDefeatEnemy.Invoke(enemy);
     }
     if (BDifficultyManager* difficulty = BDifficultyManager::Instance()) difficulty->IncrementDifficulty();
@@ -118,18 +142,22 @@ void BattleManager::EndBattle(bool _timerExpired) {
     BattleCombatant* enemy = enemyPartyLead.Get();
     if (heroine) heroine->OnBattleEnd();
     if (enemy) enemy->OnBattleEnd();
-    BattleHooks::inputHud.SwitchToNavUI(false);
+    if (BPlayerInput* input = BPlayerInput::Instance()) input->SwitchToNavUI(false);
 
     const bool heroineDead = heroine && heroine->IsDead();
     if (enemy && enemy->IsDead()) {
         BGameplayInit::EasyEnemies -= 1;
-        const TutorialHooks& tutorial = BattleHooks::tutorial;
-        if (const int rooms = tutorial.RoomsSinceLooted(); rooms > 0) tutorial.SetRoomsSinceLooted(rooms - 1);
+        if (BTutorialManager* tutorial = BTutorialManager::Instance(); tutorial && tutorial->RoomsSinceLooted > 0)
+            --tutorial->RoomsSinceLooted;
         PlayerManager::IncrementEnemiesDefeated();
         PlayerManager::EnemiesDefeatedInRun += 1;
         SetCurrentGameState(GameState::PostBattle);
         if (heroine) heroine->OnBattleWon();
-        BCoroutine::WaitAndPerform([] { BattleHooks::navigationParty.MoveGirlToCenter(); }, BattleEndPause);
+        BCoroutine::WaitAndPerform(
+            [] {
+                if (BPlayerNavParty* party = BPlayerNavParty::Instance()) party->MoveGirlToCenter();
+            },
+            BattleEndPause);
     } else if (_timerExpired || heroineDead) {
         if (heroineDead) heroine->FakeZeroHealth();
         if (!_timerExpired && !PlayerManager::AreAllGirlsDead()) {
@@ -143,7 +171,7 @@ void BattleManager::EndBattle(bool _timerExpired) {
                 BattleEndPause);
             return;
         }
-        if (BattleHooks::debugSwitches.ForceReviveOnNextDeath() && !_timerExpired) {
+        if (BDebugOverlay::ForceReviveOnNextDeath && !_timerExpired) {
             OfferRevive(_timerExpired);
         } else {
             BCoroutine::PerformInternetCheck(
@@ -163,17 +191,17 @@ void BattleManager::EndBattle(bool _timerExpired) {
             enemyPartyLead = nullptr;
         },
         BattleEndPause);
-    BattleHooks::tutorial.IncrementBattlesSinceStarted();
+    ++BTutorialManager::BattlesSinceStarted;
 }
 
 void BattleManager::OfferRevive(bool _timerExpired) {
     SetCurrentGameState(GameState::Limbo);
-    BattleHooks::debugSwitches.SetForceReviveOnNextDeath(false);
+    BDebugOverlay::ForceReviveOnNextDeath = false;
     hasSeenReviveThisRound = true;
     BCoroutine::WaitAndPerform(
         [_timerExpired] {
-            BattleHooks::confirmOverlay.SpawnConfirm("Revive", "Watch an ad to keep playing", "Watch", PlayReviveAd,
-                                                     [_timerExpired] { launchResults(_timerExpired); });
+            BGenericConfirmOverlay::SpawnConfirm("Revive", "Watch an ad to keep playing", "Watch", PlayReviveAd,
+                                                 [_timerExpired] { launchResults(_timerExpired); });
         },
         BattleEndPause);
 }
@@ -183,20 +211,20 @@ void BattleManager::EndRunAfterDefeat(bool _timerExpired) {
     launchResults(_timerExpired);
 }
 
-engine::Routine BattleManager::waitForSpawnOverlayToClose(std::variant<Alien, GirlSelectOverlayRef> _data,
-                                                          bool _skipPreBattle) {
+engine::Routine BattleManager::waitForSpawnOverlayToClose(HeroinePick _data, bool _skipPreBattle) {
     // The waits below are plain frame loops: awaitables that carry captured handles across a
     // suspension are not reliably destroyed by every compiler's coroutine support.
     Alien selection = Alien::None;
     if (const Alien* chosen = std::get_if<Alien>(&_data)) {
         selection = *chosen;
     } else {
-        const GirlSelectOverlayRef& overlay = std::get<GirlSelectOverlayRef>(_data);
+        const engine::Ref<BGirlSelectOverlay> overlay = std::get<engine::Ref<BGirlSelectOverlay>>(_data);
         for (;;) {
             // The picker opens during this frame or the next; look from the next frame on.
             co_await engine::NextFrame{};
-            selection = overlay.Selected();
-            if (selection != Alien::None || overlay.IsClosed()) break;
+            const BGirlSelectOverlay* live = overlay.Get();
+            selection = live ? live->Selected : Alien::None;
+            if (selection != Alien::None || !live || !live->gameObject().ActiveInHierarchy()) break;
         }
     }
     const engine::Ref<BattleCombatant> outgoing = playerPartyLead;
@@ -222,7 +250,7 @@ engine::Routine BattleManager::waitForSpawnOverlayToClose(std::variant<Alien, Gi
         while (outgoing.Get() != nullptr);
         while (FindCombatant(true) == nullptr) co_await engine::NextFrame{};
     }
-    while (BattleHooks::navigationParty.InTovinAnimTransition()) co_await engine::NextFrame{};
+    while (BPlayerNavParty::InTovinAnimTransition) co_await engine::NextFrame{};
     StartBattle(_skipPreBattle);
     engine::SceneManager::UnloadUnusedAssets();
     engine::SceneManager::CollectGarbage();
@@ -231,8 +259,8 @@ engine::Routine BattleManager::waitForSpawnOverlayToClose(std::variant<Alien, Gi
 void BattleManager::SwitchPlayerMidBattle() {
     SetCurrentGameState(GameState::Limbo);
     lockState = true;
-    GirlSelectOverlayRef overlay = BattleHooks::girlSelect.SpawnGirlSelect(false, false, true, false);
-    BCoroutine::Instance()->StartRoutine(waitForSpawnOverlayToClose(std::move(overlay), true));
+    const engine::Ref<BGirlSelectOverlay> overlay(BGirlSelectOverlay::SpawnGirlSelect(false, false, true, false));
+    BCoroutine::Instance()->StartRoutine(waitForSpawnOverlayToClose(overlay, true));
 }
 
 BattleCombatant* BattleManager::GetOpponent(const BattleCombatant* _agent) {
@@ -250,25 +278,25 @@ float BattleManager::CalculateHealth(float _baseHealthStat, float _aquiredHealth
 
 int BattleManager::DecrementRoundsSinceLastReviveOpportunity() {
     RoundsSinceLastReviveOpportunity = std::max(RoundsSinceLastReviveOpportunity - 1, 0);
-    SaveHook::Request();
+    SaveLoadManager::Save();
     return RoundsSinceLastReviveOpportunity;
 }
 
 void BattleManager::ResetRoundsSinceLastReviveOpportunity() {
     RoundsSinceLastReviveOpportunity = engine::Random::Range(2, 4);
-    SaveHook::Request();
+    SaveLoadManager::Save();
 }
 
 void BattleManager::PlayReviveAd() {
     ResetRoundsSinceLastReviveOpportunity();
     reviveAdPending = true;
-    if (BattleHooks::debugSwitches.SkipAds()) {
+    if (BDebugOverlay::SkipAds) {
         OnReviveAdWatched();
         return;
     }
     Utilities::DisableRenderingForAds();
     BAudioManager::Instance()->ForceMuteForAds(true);
-    BattleHooks::adverts.ShowAd(OnReviveAdSkipped, OnReviveAdWatched);
+    AdMob::ShowAd(OnReviveAdSkipped, OnReviveAdWatched);
 }
 
 void BattleManager::OnReviveAdWatched() {
@@ -295,9 +323,9 @@ void BattleManager::OnReviveAdSkipped() {
 }
 
 void BattleManager::launchResults(bool _timerDeath) {
-    BCoroutine::Instance()->StartRoutine(BattleHooks::navigationParty.WaitForPlayGameOverSting());
+    BCoroutine::Instance()->StartRoutine(BPlayerNavParty::WaitForPlayGameOverSting());
     SetCurrentGameState(GameState::GameOver);
-    BattleHooks::navigationParty.PlayTransitionIntoResults(_timerDeath);
+    BPlayerNavParty::PlayTransitionIntoResults(_timerDeath);
 }
 
 }  // namespace game

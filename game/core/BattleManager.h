@@ -7,8 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "game/core/BattleCombatant.h"
-#include "game/core/BattleHooks.h"
 #include "game/core/GameEnums.h"
+#include "game/core/HeroinePick.h"
 
 namespace game {
 
@@ -43,6 +43,8 @@ public:
     static BattleCombatant* EnemyPartyLead() { return enemyPartyLead.Get(); }
 
     // Releases the lock, enters Navigation and forgets that a revive was offered.
+    // Back to the state of a new process: CharacterSwap, unlocked, no battle, no revive pending.
+    static void ResetState();
     static void StartNavigation();
     static void StartCharacterSwap();
     // Finds the two fighters and starts the battle, through one second of PreBattle unless skipped.
@@ -81,7 +83,7 @@ private:
     // The attack and block controls work again, unless the tutorial keeps them for its lessons.
     static void EnableBattleControls();
     // _data is the next heroine, already chosen, or the picker the player chooses her in.
-    static engine::Routine waitForSpawnOverlayToClose(std::variant<Alien, GirlSelectOverlayRef> _data, bool _skipPreBattle);
+    static engine::Routine waitForSpawnOverlayToClose(HeroinePick _data, bool _skipPreBattle);
 
     static inline GameState currentState = GameState::CharacterSwap;
     static inline bool lockState = false;

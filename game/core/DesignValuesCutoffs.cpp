@@ -17,7 +17,9 @@ AcquiredStats ActiveHeroineStats() {
 
 bool DesignValues::Cutoffs::CanUseSecondModSlot() { return PlayerManager::CurrentPromotion() > 0; }
 
-std::uint32_t DesignValues::Cutoffs::MaxGearCount() { return PlayerManager::CurrentPromotion() == 2 ? 10000 : 1000; }
+std::uint32_t DesignValues::Cutoffs::MaxGearCount() { return MaxGearCountAt(PlayerManager::CurrentPromotion()); }
+
+std::uint32_t DesignValues::Cutoffs::MaxGearCountAt(int _promotion) { return _promotion == 2 ? 10000 : 1000; }
 
 int DesignValues::Cutoffs::GoldAmountPerRoom() {
     switch (PlayerManager::CurrentPromotion()) {

@@ -13,6 +13,8 @@ namespace game {
 struct DesignValues::Cutoffs {
     static bool CanUseSecondModSlot();
     static std::uint32_t MaxGearCount();
+    // The gold cap at that promotion: 1000, or 10000 at the second promotion.
+    static std::uint32_t MaxGearCountAt(int _promotion);
     // Gold coins in a room: 1..2 before the first promotion, 2..5 after it, 5..7 after the second.
     static int GoldAmountPerRoom();
     static int GetLevelToBuyAlien();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "game/util/Utilities.h"
 
@@ -15,7 +16,12 @@ enum class Alien { None = 0, Cinderjack = 1, Zipstreak = 2, Voltcrag = 3 };
 enum class StatType { Health = 0, Stamina = 1, Attack = 2, Block = 3 };
 enum class AbiltyType { ChargeAttack = 0, BiggerCombo = 1, Counter = 2 };
 enum class ModType { Poison = 0, Gear = 1, Heal = 2, Shield = 3, Sap = 4, Drain = 5, IdleEarn = 6, ActiveRefresh = 7, Crit = 8, Slow = 9 };
+// The mods' names as ModType spells them, in its order (the command line, the save dump).
+inline constexpr std::array<std::string_view, 10> ModTypeNames{"Poison", "Gear",     "Heal",          "Shield", "Sap",
+                                                               "Drain",  "IdleEarn", "ActiveRefresh", "Crit",   "Slow"};
 enum class ChipType { None = 0, Power = 1, Defense = 2, Utility = 3, Wildcard = 4 };
+// The chip kinds' names by value, as the chip art and the save's readable form call them.
+inline constexpr std::array<std::string_view, 5> ChipTypeNames{"None", "Power", "Defense", "Utility", "Wildcard"};
 enum class CurrencyType { None = 0, Gold = 1, Shard = 2 };
 enum class ScrapEfficiency { Fair = 0, Good = 1, Great = 2, Excellent = 3, Amazing = 4 };
 enum class EnemyType { Scuba = 0, Spinner = 1, Squid = 2, Tank = 3, Driller = 4, Viduri = 5 };

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "game/core/DesignValuesCutoffs.h"
-#include "game/core/ProgressHooks.h"
-#include "game/util/SaveHook.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/debug/BDebugOverlay.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ void PlayerManager::SetHeartShardCount(std::uint32_t _count) {
     if (self.heartShardCount == _count) return;
     HandleHeartShardCollected.Invoke(self.heartShardCount, _count);
     self.heartShardCount = _count;
-    SaveHook::Request();
+    SaveLoadManager::Save();
 }
 
 void PlayerManager::SetCurrentScore(std::uint32_t _score) {
@@ -50,11 +50,11 @@ void PlayerManager::SetCurrentScore(std::uint32_t _score) {
 
 void PlayerManager::SetBestScore(std::uint32_t _score) {
     Instance().bestScore = _score;
-    SaveHook::Request();
+    SaveLoadManager::Save();
 }
 
 void PlayerManager::IncrementProgress(bool _special) {
-    const std::uint32_t step = ProgressHooks::Installed().ScoreModifier();
+    const std::uint32_t step = BDebugOverlay::ScoreModifier;
     SetCurrentScore(currentScore + step);
     if (!_special) Instance().globalProgressUnclamped += step;
 }

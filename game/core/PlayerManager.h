@@ -2,13 +2,13 @@
 
 #include <bitset>
 #include <cstdint>
-#include <variant>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "game/core/AcquiredStats.h"
-#include "game/core/BattleHooks.h"
 #include "game/core/GameEnums.h"
+#include "game/core/HeroinePick.h"
 #include "game/core/ObjectiveManager.h"
 #include "game/core/OrderedMap.h"
 #include "game/core/PersistedFields.h"
@@ -114,7 +114,7 @@ public:
     // After a heroine fell in battle: the one heroine left able to fight, or, with all three
     // unlocked and more than one able, the heroine-select overlay opened for the player to choose
     // (the caller makes the choice active). Any other state is an out-of-range error.
-    static std::variant<Alien, GirlSelectOverlayRef> SwitchToNextZelInBattle();
+    static HeroinePick SwitchToNextZelInBattle();
     // That heroine's purchases; None is an out-of-range error.
     AcquiredStats& GetAcquiredStatForGirl(Alien _girl);
     const AcquiredStats& GetAcquiredStatForGirl(Alien _girl) const;
@@ -171,6 +171,13 @@ public:
     static ModType GetModSlot2();
     static std::int32_t SlotOneIndex() { return Instance().equippedMod1; }
     static std::int32_t SlotTwoIndex() { return Instance().equippedMod2; }
+
+    // A loaded record, before it is put in place: every value play cannot produce (an unknown or
+    // repeated heroine, a heroine index outside the unlocked list, an unknown chip or mod, a
+    // negative count, gold over the cap of the promotion, a level outside its promotion, a slot
+    // holding a locked mod) goes to the nearest one it can, one log line each; _path names the
+    // record in those lines.
+    void MendImpossibleValues(std::string_view _path);
 
     // Walks the saved members in their saved order as (name, member): read-only to save them,
     // writable to load into them.

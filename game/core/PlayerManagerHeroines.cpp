@@ -9,9 +9,10 @@
 #include <fmt/format.h>
 
 #include "engine/core/Assert.h"
+#include "game/battle/BPlayerAgent.h"
 #include "game/core/BattleManager.h"
 #include "game/core/DesignValuesHeroines.h"
-#include "game/core/ProgressHooks.h"
+#include "game/ui/BGirlSelectOverlay.h"
 
 namespace game {
 
@@ -94,7 +95,7 @@ void PlayerManager::HealAllGirls() {
     for (const Alien girl : Heroines) HealthOf(girl) = FullHealthOf(girl);
 }
 
-void PlayerManager::HealActiveGirl() { ProgressHooks::Installed().HealHeroineAgent(std::numeric_limits<float>::max()); }
+void PlayerManager::HealActiveGirl() { BPlayerAgent::HealHeroineInScene(std::numeric_limits<float>::max()); }
 
 int PlayerManager::GetNumberOfAliveAliens() {
     return static_cast<int>(std::count_if(Heroines.begin(), Heroines.end(),
@@ -103,7 +104,7 @@ int PlayerManager::GetNumberOfAliveAliens() {
 
 bool PlayerManager::AreAllGirlsDead() { return GetNumberOfAliveAliens() == 0; }
 
-std::variant<Alien, GirlSelectOverlayRef> PlayerManager::SwitchToNextZelInBattle() {
+HeroinePick PlayerManager::SwitchToNextZelInBattle() {
     std::array<bool, 3> out{};
     int ableToFight = 0;
     Alien last = Alien::None;
@@ -116,9 +117,10 @@ std::variant<Alien, GirlSelectOverlayRef> PlayerManager::SwitchToNextZelInBattle
     }
     if (ableToFight == 1) return last;
     if (NumberofGirlUnlocked() == 3)
-        return BattleHooks::girlSelect.SpawnGirlSelect(/*_firstTime=*/false, /*_hideCloseButton=*/true,
-                                                       /*_callerWillCallSetActiveGirl=*/true,
-                                                       /*_callerWillCloseOverlay=*/false);
+        return engine::Ref<BGirlSelectOverlay>(BGirlSelectOverlay::SpawnGirlSelect(/*_firstTime=*/false,
+                                                                                   /*_hideCloseButton=*/true,
+                                                                                   /*_callerWillCallSetActiveGirl=*/true,
+                                                                                   /*_callerWillCloseOverlay=*/false));
     throw engine::OutOfRangeError(fmt::format("corabel out: {0}, nimette out: {1}, grettal out: {2} AND there are {3} unlocked girls",
                                               out[0], out[1], out[2], NumberofGirlUnlocked()));
 }

@@ -6,7 +6,9 @@
 namespace game {
 
 // Looks at the save kept in a data folder without changing anything there: the store file is
-// copied aside and the copy is opened, so neither the file nor its write-ahead log is touched.
+// copied aside and the copy is opened, so neither the file nor its write-ahead log is touched. It
+// takes no lock, so it works beside a game running on the folder (a copy taken while that game
+// saves is taken again).
 class SaveInspector {
 public:
     struct Report {

@@ -6,8 +6,10 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <system_error>
 
+#include "engine/core/EscapedText.h"
 #include "engine/core/Log.h"
 #include "engine/serialization/Base64.h"
 #include "engine/store/KeyValueStore.h"
@@ -16,13 +18,12 @@
 #include "game/app/BBootupFlowManager.h"
 #include "game/app/BSponsorshipManager.h"
 #include "game/app/GameNotifications.h"
-#include "game/core/BattleHooks.h"
 #include "game/core/BattleManager.h"
 #include "game/core/SaveLoadManagerBinaryForm.h"
+#include "game/core/SaveMending.h"
 #include "game/mods/BIdleEarnMod.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/util/BAudioManager.h"
-#include "game/util/SaveHook.h"
 #include "game/util/Utilities.h"
 
 namespace game {
@@ -55,17 +56,8 @@ void KeepUnreadableSave(const std::string& _text, const std::string& _reason) {
     } else {
         engine::Log::Error("the save cannot be read ({}); starting a new game, and its text could not be kept in {}, "
                            "so here it is: {}",
-                           _reason, file.string(), _text);
+                           _reason, file.string(), engine::EscapedText(_text));
     }
-}
-
-engine::nrbf::DateTime PauseTimeOf(const std::optional<engine::Clock::TimePoint>& _time) {
-    return _time ? engine::nrbf::DateTime::FromTimePoint(*_time) : engine::nrbf::DateTime{};
-}
-
-std::optional<engine::Clock::TimePoint> PauseTimeOf(const engine::nrbf::DateTime& _time) {
-    if (_time.ticks == 0) return std::nullopt;
-    return _time.ToTimePoint();
 }
 
 }  // namespace
@@ -97,11 +89,6 @@ void SaveLoadManager::SaveDefaultValues() {
     }
 }
 
-void SaveLoadManager::InstallHooks() {
-    SaveHook::Install(&SaveLoadManager::Save);
-    BattleHooks::saveSystem.Load = &SaveLoadManager::Load;
-}
-
 engine::Expected<SaveLoadManager> SaveLoadManager::ReadStored(const engine::KeyValueStore& _store) {
     engine::Expected<std::string> text = SaveChunks::Read(_store);
     if (!text) return text.Error();
@@ -118,6 +105,19 @@ engine::Expected<SaveLoadManager> SaveLoadManager::Decode(std::string_view _text
     const engine::Expected<std::vector<std::uint8_t>> bytes = engine::Base64Decode(_text);
     if (!bytes) return engine::DataError{"the text is not Base64: " + bytes.Error().message};
     return Utilities::ByteArrayToObject<SaveLoadManager>(*bytes);
+}
+
+void SaveLoadManager::MendImpossibleValues() {
+    if (playerData) playerData->MendImpossibleValues("playerData");
+    if (spawnerData) spawnerData->MendImpossibleValues("spawnerData");
+    constexpr std::int32_t Most = std::numeric_limits<std::int32_t>::max();
+    // These two only count down from their new-game values (the revive countdown restarts at 2 or 3).
+    const SaveLoadManager newGame;
+    SaveMending::KeepWithin("battlesSinceStarted", battlesSinceStarted, 0, Most);
+    SaveMending::KeepWithin("roomsTIllFirstHeartShard", roomsTIllFirstHeartShard, 0, newGame.roomsTIllFirstHeartShard);
+    SaveMending::KeepWithin("roundsSinceReviveOpportunity", roundsSinceReviveOpportunity, 0, newGame.roundsSinceReviveOpportunity);
+    SaveMending::KeepWithin("roomsTillSeenSponsorshipBot", roomsTillSeenSponsorshipBot, 0, Most);
+    SaveMending::KeepWithin("idleEarnGoldCache", idleEarnGoldCache, 0, Most);
 }
 
 SaveLoadManager SaveLoadManager::Capture() {
@@ -138,7 +138,7 @@ SaveLoadManager SaveLoadManager::Capture() {
     record.hasSeenAgreement = BBootupFlowManager::hasSeenAgreement;
     record.roomsTillSeenSponsorshipBot = BSponsorshipManager::RoomsTilCanSeeSponsorshipBot;
     record.allowNotifications = GameNotifications::AllowNotifications;
-    record.appPauseTime = PauseTimeOf(BIdleEarnMod::AppPauseTime);
+    record.appPauseTime = BIdleEarnMod::AppPauseTime;
     record.idleEarnGoldCache = BIdleEarnMod::GearCache;
     return record;
 }
@@ -160,13 +160,14 @@ void SaveLoadManager::Apply(const SaveLoadManager& _record) {
     BBootupFlowManager::hasSeenAgreement = _record.hasSeenAgreement;
     BSponsorshipManager::RoomsTilCanSeeSponsorshipBot = _record.roomsTillSeenSponsorshipBot;
     GameNotifications::AllowNotifications = _record.allowNotifications;
-    BIdleEarnMod::AppPauseTime = PauseTimeOf(_record.appPauseTime);
+    BIdleEarnMod::AppPauseTime = _record.appPauseTime;
     BIdleEarnMod::GearCache = _record.idleEarnGoldCache;
 }
 
 void SaveLoadManager::Write(const SaveLoadManager& _record, engine::KeyValueStore& _store) {
     SaveChunks::Write(_store, Encode(_record));
-    // A failed flush keeps the changes pending (and says so); the next save's flush retries.
+    // A failed flush keeps the changes pending (and says so); the next save's flush, or the app's
+    // PendingFlushRetry a little later, writes them.
     _store.Flush();
 }
 
@@ -183,6 +184,7 @@ bool SaveLoadManager::LoadStored() {
     }
     if (saveLoadBlocked) return true;
     saveLoadBlocked = true;
+    record->MendImpossibleValues();
     Apply(*record);
     saveLoadBlocked = false;
     return true;

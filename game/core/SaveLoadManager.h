@@ -8,10 +8,10 @@
 
 #include "engine/serialization/Expected.h"
 #include "engine/serialization/NrbfPrimitive.h"
+#include "game/core/GiftSpawner.h"
 #include "game/core/PersistedFields.h"
 #include "game/core/PlayerManager.h"
 #include "game/core/SaveChunks.h"
-#include "game/world/GiftSpawner.h"
 
 namespace engine {
 class KeyValueStore;
@@ -51,10 +51,8 @@ public:
     static void Load();
     // Erases the whole store, writes a new game's record and loads it.
     static void SaveDefaultValues();
-    // Connects the hooks through which code that cannot call this class saves and loads:
-    // SaveHook::Request() saves, and the gameplay start's BattleHooks::saveSystem.Load loads.
-    static void InstallHooks();
-
+    // Puts a new game's values in place of the live ones; the store is not touched.
+    static void ApplyNewGame() { Apply(SaveLoadManager()); }
     // The record the store holds, or why it cannot be used ("no save" when there is none). Reads
     // only; the store and the live state are not touched.
     static engine::Expected<SaveLoadManager> ReadStored(const engine::KeyValueStore& _store);
@@ -62,6 +60,11 @@ public:
     static std::string Encode(const SaveLoadManager& _record);
     // The record a Base64 text holds, or why it holds none.
     static engine::Expected<SaveLoadManager> Decode(std::string_view _text);
+
+    // A record read from the store, before a load puts it in place: every value play cannot
+    // produce, here and in the progress and gift records, goes to the nearest one it can, one log
+    // line each (SaveMending).
+    void MendImpossibleValues();
 
     // Walks the saved members in their saved order as (name, member): read-only to save them,
     // writable to load into them.

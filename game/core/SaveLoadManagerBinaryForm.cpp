@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/EscapedText.h"
 #include "engine/serialization/NrbfCollections.h"
 #include "game/core/AcquiredStats.h"
 #include "game/core/GameEnums.h"
@@ -23,7 +24,6 @@ namespace {
 using namespace engine::nrbf;
 using engine::DataError;
 using engine::Expected;
-using TimePoint = engine::Clock::TimePoint;
 
 // The class name each saved class and enumeration has in the stream.
 template <class T>
@@ -99,7 +99,7 @@ const std::string& DictionaryName() {
 template <SavedEnum E>
 Value EnumObject(E _value) {
     static const auto layout = std::make_shared<ClassLayout>(ClassLayout{
-        std::string(SavedName<E>::Name), Library(), {MemberInfo{"value__", TypeInfo::OfPrimitive(PrimitiveType::Int32)}}});
+        std::string(SavedName<E>::Name), Library(), {MemberInfo{"value__", TypeInfo::OfPrimitive(PrimitiveType::Int32)}}, true});
     return Value(std::make_shared<ClassObject>(layout, std::vector<Value>{Value(static_cast<std::int32_t>(_value))}));
 }
 
@@ -121,7 +121,6 @@ public:
     void operator()(std::string_view _name, const T&) {
         Note(_name, TypeInfo::OfPrimitive(PrimitiveTypeFor<T>()));
     }
-    void operator()(std::string_view _name, const TimePoint&) { Note(_name, TypeInfo::OfPrimitive(PrimitiveType::DateTime)); }
     template <SavedEnum E>
     void operator()(std::string_view _name, const std::vector<E>&) {
         Note(_name, TypeInfo::OfSystemClass(ListName<E>()));
@@ -174,7 +173,6 @@ public:
     void operator()(std::string_view, const T& _value) {
         values.emplace_back(_value);
     }
-    void operator()(std::string_view, const TimePoint& _time) { values.emplace_back(DateTime::FromTimePoint(_time)); }
     template <SavedEnum E>
     void operator()(std::string_view, const std::vector<E>& _list) {
         std::vector<Value> items;
@@ -216,17 +214,9 @@ ClassPtr BuildObject(const T& _value) {
 }
 
 // --- Reading ------------------------------------------------------------------------------
-
-// Members whose every Int32 is not a valid value: a mod slot names a position in ModType or -1.
-struct Int32Range {
-    std::string_view member;
-    std::int32_t min;
-    std::int32_t max;
-};
-constexpr Int32Range CheckedRanges[] = {
-    {"equippedMod1", -1, static_cast<std::int32_t>(PlayerManager::ModCount) - 1},
-    {"equippedMod2", -1, static_cast<std::int32_t>(PlayerManager::ModCount) - 1},
-};
+// Reading checks the shape of the record: every member there, of its type and class. Whether the
+// values make sense together is checked when a load puts them in place (MendImpossibleValues), so
+// an enum value outside its enumeration or a slot outside its range is read as it is stored.
 
 template <SavedEnum E>
 Expected<E> ReadEnumOf(const Value& _value) {
@@ -236,16 +226,30 @@ Expected<E> ReadEnumOf(const Value& _value) {
     }
     Expected<std::int32_t> number = ReadEnum(_value);
     if (!number) return number.Error();
-    const E value = static_cast<E>(*number);
-    if (Utilities::GetIndex(value) < 0) return DataError{fmt::format("{} is not a value of {}", *number, SavedName<E>::Name)};
-    return value;
+    return static_cast<E>(*number);
 }
 
-// The member's object when it is a class of exactly that name.
+// The class name with the version of the game's own library left out wherever it is named (in
+// the type arguments of a collection): a save made by another build of the game names another one.
+std::string WithoutGameVersion(std::string_view _className) {
+    static const std::string prefix = [] {
+        const std::string_view library = SaveLoadManager::LibraryName;
+        return std::string(library.substr(0, library.find("Version=") + std::string_view("Version=").size()));
+    }();
+    std::string name(_className);
+    for (std::size_t at = name.find(prefix); at != std::string::npos; at = name.find(prefix, at + prefix.size())) {
+        const std::size_t versionStart = at + prefix.size();
+        const std::size_t versionEnd = name.find_first_of(",]", versionStart);
+        name.erase(versionStart, (versionEnd == std::string::npos ? name.size() : versionEnd) - versionStart);
+    }
+    return name;
+}
+
+// The member's object when it is a class of that name, the game library's version aside.
 Expected<ClassPtr> ObjectNamed(const ClassObject& _owner, std::string_view _name, std::string_view _className) {
     Expected<ClassPtr> object = _owner.GetObject(_name);
     if (!object) return object.Error();
-    if (!*object || (*object)->Name() != _className) {
+    if (!*object || ((*object)->Name() != _className && WithoutGameVersion((*object)->Name()) != WithoutGameVersion(_className))) {
         const Value* found = _owner.Find(_name);
         return DataError{fmt::format("expected {}, found {}", _className, found ? found->Describe() : "nothing")};
     }
@@ -267,24 +271,12 @@ public:
         if (error) return;
         Expected<T> value = object.Get<T>(_name);
         if (!value) return Fail(_name, value.Error());
-        if constexpr (std::is_same_v<T, std::int32_t>) {
-            for (const Int32Range& range : CheckedRanges) {
-                if (range.member == _name && (*value < range.min || *value > range.max)) {
-                    return Fail(_name, DataError{fmt::format("{} is outside {}..{}", *value, range.min, range.max)});
-                }
-            }
-        }
         _out = *value;
-    }
-    void operator()(std::string_view _name, TimePoint& _out) {
-        if (error) return;
-        Expected<DateTime> value = object.GetDateTime(_name);
-        if (!value) return Fail(_name, value.Error());
-        _out = value->ToTimePoint();
     }
     template <SavedEnum E>
     void operator()(std::string_view _name, std::vector<E>& _out) {
         if (error) return;
+        if (IsNull(_name)) return _out.clear();
         Expected<ClassPtr> list = ObjectNamed(object, _name, ListName<E>());
         if (!list) return Fail(_name, list.Error());
         Expected<std::vector<Value>> items = ReadList(Value(*list));
@@ -301,6 +293,10 @@ public:
     template <SavedEnum K>
     void operator()(std::string_view _name, OrderedMap<K, std::int32_t>& _out) {
         if (error) return;
+        if (IsNull(_name)) {
+            _out = {};
+            return;
+        }
         Expected<ClassPtr> dictionary = ObjectNamed(object, _name, DictionaryName<K>());
         if (!dictionary) return Fail(_name, dictionary.Error());
         Expected<std::vector<std::pair<Value, Value>>> pairs = ReadDictionary(Value(*dictionary));
@@ -319,6 +315,10 @@ public:
     template <std::size_t N>
     void operator()(std::string_view _name, std::bitset<N>& _out) {
         if (error) return;
+        if (IsNull(_name)) {
+            _out.reset();
+            return;
+        }
         Expected<ClassPtr> bitArray = ObjectNamed(object, _name, BitArrayClassName);
         if (!bitArray) return Fail(_name, bitArray.Error());
         Expected<std::vector<bool>> bits = ReadBitArray(Value(*bitArray));
@@ -343,8 +343,7 @@ public:
     template <SavedClass T>
     void operator()(std::string_view _name, std::optional<T>& _out) {
         if (error) return;
-        const Value* stored = object.Find(_name);
-        if (stored && stored->IsNull()) {
+        if (IsNull(_name)) {
             _out.reset();
             return;
         }
@@ -354,6 +353,12 @@ public:
     }
 
 private:
+    // A collection or nested object stored as null: a collection then reads as empty (as another
+    // writer may store one that was never filled), an optional object as none.
+    bool IsNull(std::string_view _name) const {
+        const Value* stored = object.Find(_name);
+        return stored && stored->IsNull();
+    }
     std::string MemberPath(std::string_view _name) const { return fmt::format("{}.{}", path, _name); }
     void Fail(std::string_view _name, const DataError& _cause) {
         error = DataError{fmt::format("{}: {}", MemberPath(_name), _cause.message)};
@@ -378,7 +383,7 @@ Expected<T> ExtractObject(const ClassObject& _object, const std::string& _path) 
 ClassPtr BinaryForm<SaveLoadManager>::ToGraph(const SaveLoadManager& _record) { return BuildObject(_record); }
 
 Expected<SaveLoadManager> BinaryForm<SaveLoadManager>::FromGraph(const ClassObject& _root) {
-    if (_root.Name() != ClassName) return DataError{fmt::format("the root is class {}, not {}", _root.Name(), ClassName)};
+    if (_root.Name() != ClassName) return DataError{fmt::format("the root is class {}, not {}", engine::EscapedText(_root.Name()), ClassName)};
     return ExtractObject<SaveLoadManager>(_root, std::string(ClassName));
 }
 

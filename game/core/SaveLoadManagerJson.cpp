@@ -32,12 +32,11 @@ struct EnumNames<Alien> {
 };
 template <>
 struct EnumNames<ChipType> {
-    static constexpr std::array<std::string_view, 5> Names{"None", "Power", "Defense", "Utility", "Wildcard"};
+    static constexpr auto Names = ChipTypeNames;
 };
 template <>
 struct EnumNames<ModType> {
-    static constexpr std::array<std::string_view, 10> Names{"Poison", "Gear",     "Heal",          "Shield", "Sap",
-                                                            "Drain",  "IdleEarn", "ActiveRefresh", "Crit",   "Slow"};
+    static constexpr auto Names = ModTypeNames;
 };
 
 template <class E>
@@ -78,9 +77,6 @@ public:
         object[std::string(_name)] = _value;
     }
     void operator()(std::string_view _name, const DateTime& _time) { object[std::string(_name)] = IsoText(_time); }
-    void operator()(std::string_view _name, const engine::Clock::TimePoint& _time) {
-        (*this)(_name, DateTime::FromTimePoint(_time));
-    }
     template <class E>
         requires std::is_enum_v<E>
     void operator()(std::string_view _name, const std::vector<E>& _list) {

@@ -20,7 +20,9 @@
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
 #include "game/ui/BGenericConfirmOverlay.h"
+#include "game/ui/BGiftOverlay.h"
 #include "game/ui/BGirlSelectOverlay.h"
+#include "game/ui/BResultsOverlay.h"
 #include "game/util/GameManagerObject.h"
 #include "game/world/BLootable.h"
 #include "game/world/BPickup.h"
@@ -86,8 +88,6 @@ void AutoPlayer::Awake() {
     });
 }
 
-bool AutoPlayer::RunOver() const { return framesSinceRunEnded >= RunOverSettleFrames; }
-
 void AutoPlayer::OnDestroy() {
     ReleaseHeld();
     roomEntered.Reset();
@@ -100,8 +100,7 @@ void AutoPlayer::OnDestroy() {
 void AutoPlayer::Update() {
     bestScore = std::max(bestScore, PlayerManager::CurrentScore());
     if (BTimerHUD::TimerRunOut) sawTimerRunOut = true;
-    const bool onIsland = BWorldMapDragger::Instance() != nullptr;
-    if ((sawGameOver || sawTimerRunOut) && !onIsland) ++framesSinceRunEnded;
+    NoteResults();
     // A press lasts one frame: what went down last frame comes up now.
     ReleaseHeld();
     if (Fight()) return;
@@ -109,7 +108,58 @@ void AutoPlayer::Update() {
         --cooldown;
         return;
     }
-    if (AnswerHeroineSelect() || AnswerConfirm() || PlayRoom()) cooldown = FramesBetweenActions;
+    if (AnswerGift() || AnswerResults() || AnswerHeroineSelect() || AnswerConfirm() || PlayRoom())
+        cooldown = FramesBetweenActions;
+}
+
+void AutoPlayer::NoteResults() {
+    const BResultsOverlay* results = BResultsOverlay::Instance();
+    if (!results || !results->ResultsApplied() || results->gameObject().GetInstanceID() == resultsId) return;
+    resultsId = results->gameObject().GetInstanceID();
+    ++runs;
+    lastEnding = Ending();
+    lastLevel = PlayerManager::PowerLevel();
+    lastXp = PlayerManager::XP();
+    lastBest = PlayerManager::BestScore();
+    // The next run is told apart by its own ending.
+    sawGameOver = false;
+    sawTimerRunOut = false;
+}
+
+bool AutoPlayer::AnswerGift() {
+    BGiftOverlay* gift = GetWorld().FindObjectOfType<BGiftOverlay>();
+    if (!gift) return false;
+    if (!SettledFor(gift->gameObject())) return true;
+    if (gift->ChestClosed()) {
+        if (gift->AnimatedIn()) TapButton(*this, gift->openChestButton.Get());
+        return true;
+    }
+    // Continue once the reward has been on show for a moment, as a player would look at it.
+    const auto shown = [](const engine::Ref<engine::GameObject>& _group) {
+        const engine::GameObject* group = _group.Get();
+        return group && group->ActiveSelf() && group->transform().localScale.x >= 1.0f;
+    };
+    if (!gift->HasGranted() || !(shown(gift->goldRewardGroup) || shown(gift->itemRewardGroup))) return true;
+    if (rewardShownOn != gift->gameObject().GetInstanceID()) {
+        rewardShownOn = gift->gameObject().GetInstanceID();
+        rewardShownSince = engine::Time::UnscaledTime();
+    }
+    if (engine::Time::UnscaledTime() - rewardShownSince >= OverlaySettleSeconds) TapButton(*this, gift->continueButton.Get());
+    return true;
+}
+
+bool AutoPlayer::AnswerResults() {
+    BResultsOverlay* results = BResultsOverlay::Instance();
+    if (!results || !results->gameObject().ActiveInHierarchy() || !results->ResultsApplied()) return false;
+    // The intro and the experience bar play out first, as a player would watch them.
+    if (!SettledFor(results->gameObject()) || BResultsOverlay::FreezeBackButton || results->LevelUpPlaying()) return true;
+    if (!results->FreeGiftCountingDown()) {
+        const engine::RectTransform* gift = results->freeGift.Get();
+        if (gift && gift->gameObject().ActiveInHierarchy() && TapButton(*this, gift->gameObject().GetComponent<engine::Button>()))
+            return true;
+    }
+    if (const engine::RectTransform* play = results->playButton.Get()) TapButton(*this, play->gameObject().GetComponent<engine::Button>());
+    return true;
 }
 
 void AutoPlayer::WatchEnemy(BAgent& _enemy) {
@@ -232,8 +282,8 @@ bool AutoPlayer::PlayRoom() {
         if (!rightHalfCoin) rightHalfCoin = world_;
     }
     if (dragger->InMotion()) return false;
-    for (BLootable* body : world.FindObjectsOfType<BLootable>())
-        if (body->IsSparkling() && TapWorld(body->transform().GetPosition())) return true;
+    for (const BLootable* body : world.FindObjectsOfType<BLootable>())
+        if (LootBody(*body)) return true;
     for (BStation* station : world.FindObjectsOfType<BStation>()) {
         const engine::Collider2D* collider = station->Collider();
         if (!collider || !collider->IsEnabled() || station->IsAsking()) continue;
@@ -242,6 +292,17 @@ bool AutoPlayer::PlayRoom() {
     if (!dragger->IsMovingAllowed() || !dragger->CurrentRoom->Right) return false;
     if (rightHalfCoin) return TapWorld(*rightHalfCoin);
     PressKey(engine::Key::Right);
+    return true;
+}
+
+bool AutoPlayer::LootBody(const BLootable& _body) {
+    // A body sparkles exactly while it has something left, and each tap on it throws out one item.
+    const engine::Collider2D* collider = _body.gameObject().GetComponent<engine::Collider2D>();
+    if (!_body.IsSparkling() || !collider) return false;
+    const std::optional<Vec2> screen = ScreenPointOf(TapPoint(*collider));
+    if (!screen || GetWorld().System<engine::PointerRouter>().Raycast(*screen).collider != collider) return false;
+    TapScreen(*screen);
+    ++bodyLoot;
     return true;
 }
 
@@ -294,14 +355,29 @@ std::string AutoPlayer::Ending() const {
 }
 
 AutoPlayer::Summary AutoPlayer::Tally() const {
-    const int played = static_cast<int>(engine::Time::UnscaledTime() - launchedAt);
-    return {roomsEntered, gold, std::max(bestScore, PlayerManager::CurrentScore()), enemiesDefeated, stationsUsed, Ending(), played};
+    Summary summary;
+    summary.roomsEntered = roomsEntered;
+    summary.gold = gold;
+    summary.bodyLoot = bodyLoot;
+    summary.score = std::max(bestScore, PlayerManager::CurrentScore());
+    summary.enemiesDefeated = enemiesDefeated;
+    summary.stationsUsed = stationsUsed;
+    summary.runs = runs;
+    summary.ending = runs > 0 ? lastEnding : Ending();
+    summary.secondsPlayed = static_cast<int>(engine::Time::UnscaledTime() - launchedAt);
+    summary.level = runs > 0 ? lastLevel : PlayerManager::PowerLevel();
+    summary.xp = runs > 0 ? lastXp : PlayerManager::XP();
+    summary.best = runs > 0 ? lastBest : PlayerManager::BestScore();
+    return summary;
 }
 
 std::string AutoPlayer::FormatSummary(const Summary& _summary) {
-    return fmt::format("bot: rooms entered {}, gold {}, score {}, enemies defeated {}, stations used {}, ended: {} after {} s",
-                       _summary.roomsEntered, _summary.gold, _summary.score, _summary.enemiesDefeated,
-                       _summary.stationsUsed, _summary.ending, _summary.secondsPlayed);
+    return fmt::format(
+        "bot: rooms entered {}, gold {}, loot from bodies {}, score {}, enemies defeated {}, stations used {}, runs {}, "
+        "ended: {} after {} s, level {}, xp {}, best {}",
+        _summary.roomsEntered, _summary.gold, _summary.bodyLoot, _summary.score, _summary.enemiesDefeated,
+        _summary.stationsUsed, _summary.runs, _summary.ending, _summary.secondsPlayed, _summary.level, _summary.xp,
+        _summary.best);
 }
 
 }  // namespace game

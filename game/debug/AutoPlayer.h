@@ -17,14 +17,17 @@ class GameObject;
 namespace game {
 
 class BAgent;
+class BLootable;
 
 // The --bot autoplayer: plays the island the way a player would, through key and pointer events
 // pushed into engine::Input, and decides from what the game shows. It picks the first heroine it
 // may when the heroine select asks, taps the coins, bodies and stations of the room, says yes to a
 // station's offer, and moves on with the right-arrow key. In battle it strikes with J (pressing
 // again inside the combo window), holds K to block when the enemy's wind-up is about to land, and
-// rests when stamina runs low. Every decision depends only on the game's state, so a seeded run
-// repeats. Lives on the persistent manager object, so it outlives scene changes.
+// rests when stamina runs low. On the results screen it takes the free gift when one is offered,
+// opens every gift, and once the screen has settled plays again, run after run. Every decision
+// depends only on the game's state, so a seeded run repeats. Lives on the persistent manager
+// object, so it outlives scene changes.
 class AutoPlayer : public engine::Component {
 public:
     // Real seconds an overlay must have been showing before the bot answers it (its slide-in).
@@ -39,32 +42,40 @@ public:
     static constexpr int FramesBetweenStrikes = 5;
     // Stamina the heroine keeps in reserve, so a strike never empties her bar into a stun.
     static constexpr float StaminaReserve = 9.0f;
-    // Frames the bot lets the results show before it calls the run over.
-    static constexpr int RunOverSettleFrames = 120;
 
     struct Summary {
         int roomsEntered = 0;
         std::uint32_t gold = 0;
+        // Items (coins and time pickups) the bot's taps threw out of fallen bodies.
+        int bodyLoot = 0;
         std::uint32_t score = 0;
         int enemiesDefeated = 0;
         // Station offers the bot said yes to.
         int stationsUsed = 0;
-        // How the run ended, in words ("blocked by an enemy", "time ran out", ...).
+        // Results screens reached: runs played to their end.
+        int runs = 0;
+        // How the last run that reached its results ended ("time ran out", "all heroines fell"),
+        // or, before any did, how things stand ("blocked by an enemy", ...).
         std::string ending;
         // Seconds of frames since the bot started (hit-stops included).
         int secondsPlayed = 0;
+        // The progress the last results screen left: power level, experience and best score
+        // (before any results screen, the progress as it is).
+        int level = 0;
+        int xp = 0;
+        std::uint32_t best = 0;
     };
 
     // Adds the autoplayer to the persistent manager object of the current world.
     static AutoPlayer& Launch();
 
-    // The run has ended and its results have been reached: nothing is left for the bot to play.
-    bool RunOver() const;
+    // A run has ended and its results screen has been reached.
+    bool RunOver() const { return runs > 0; }
 
     // What the bot has done so far and how things stand now.
     Summary Tally() const;
-    // One line: "bot: rooms entered 3, gold 4, score 30, enemies defeated 0, stations used 0,
-    // ended: ... after 95 s".
+    // One line: "bot: rooms entered 3, gold 4, loot from bodies 2, score 30, enemies defeated 0,
+    // stations used 0, runs 1, ended: ... after 95 s, level 2, xp 340, best 30".
     static std::string FormatSummary(const Summary& _summary);
 
 protected:
@@ -73,9 +84,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Counts a results screen once its progress is in and remembers what it left.
+    void NoteResults();
+    bool AnswerGift();
+    bool AnswerResults();
     bool AnswerHeroineSelect();
     bool AnswerConfirm();
     bool PlayRoom();
+    // Taps a body that still has loot to give; true when the tap lands on it.
+    bool LootBody(const BLootable& _body);
     // One frame of a battle: block, strike or rest. True while a battle is on.
     bool Fight();
     void WatchEnemy(BAgent& _enemy);
@@ -98,11 +115,17 @@ private:
     std::uint32_t bestScore = 0;
     int enemiesDefeated = 0;
     int stationsUsed = 0;
+    int bodyLoot = 0;
     double launchedAt = 0.0;
     bool sawGameOver = false;
     bool sawTimerRunOut = false;
-    // Frames since the game left the gameplay scene after the run ended.
-    int framesSinceRunEnded = -1;
+    // The results screens counted, the last one's object and what it left.
+    int runs = 0;
+    std::uint64_t resultsId = 0;
+    std::string lastEnding;
+    int lastLevel = 0;
+    int lastXp = 0;
+    std::uint32_t lastBest = 0;
     // The enemy whose wind-up the bot watches, and when that wind-up lands (game clock), or a
     // negative value while none is under way.
     engine::Ref<BAgent> watchedEnemy;
@@ -113,6 +136,9 @@ private:
     std::uint64_t windUpSeenFrame = 0;
     bool blockHeld = false;
     int strikeCooldown = 0;
+    // The gift whose reward is on show, and since when.
+    std::uint64_t rewardShownOn = 0;
+    double rewardShownSince = 0.0;
     // The overlay being watched and how long it has shown.
     std::uint64_t overlayId = 0;
     double overlaySince = 0.0;

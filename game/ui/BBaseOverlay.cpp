@@ -1,5 +1,7 @@
 #include "game/ui/BBaseOverlay.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/Assert.h"
@@ -8,9 +10,9 @@
 #include "engine/input/Input.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UIImage.h"
+#include "game/core/SceneNames.h"
 #include "game/ui/BEmptySceneDebug.h"
 #include "game/ui/GraphicTweens.h"
-#include "game/ui/SceneNames.h"
 
 namespace game {
 
@@ -26,7 +28,11 @@ void BBaseOverlay::Awake() {
     allowedToClick = true;
 }
 
-void BBaseOverlay::OnEnable() { canCallEscape = true; }
+void BBaseOverlay::OnEnable() {
+    canCallEscape = true;
+    if (std::ranges::none_of(shown, [this](const engine::Ref<BBaseOverlay>& _overlay) { return _overlay.Get() == this; }))
+        shown.emplace_back(this);
+}
 
 void BBaseOverlay::Update() {
     if (!canCallEscape || !engine::Input::GetKeyDown(engine::Key::Escape)) return;
@@ -69,6 +75,13 @@ engine::TweenHandle BBaseOverlay::animateOutScale() {
 void BBaseOverlay::animateOutScaleInstant() {
     if (engine::GameObject* panel = container.Get()) panel->transform().localScale = {0.0f, 0.0f};
     if (engine::UIImage* image = bg.Get()) image->color.a = 0.0f;
+}
+
+bool BBaseOverlay::AnyOpen() {
+    std::erase_if(shown, [](const engine::Ref<BBaseOverlay>& _overlay) { return !_overlay; });
+    return std::ranges::any_of(shown, [](const engine::Ref<BBaseOverlay>& _overlay) {
+        return _overlay->IsEnabled() && _overlay->gameObject().ActiveInHierarchy();
+    });
 }
 
 void BBaseOverlay::GoToTitle() { goToScene(SceneNames::Title); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -50,6 +51,9 @@ public:
     // Puts container and background into their hidden end state at once.
     void animateOutScaleInstant();
 
+    // Some overlay of the current scene is active.
+    static bool AnyOpen();
+
     // Button targets: change scene (stopping the music) on the first tap only.
     void GoToTitle();
     void GoToGameplay();
@@ -69,6 +73,11 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+
+private:
+    // Every overlay that has been enabled and still exists, so that AnyOpen does not search the
+    // whole scene each frame.
+    static inline std::vector<engine::Ref<BBaseOverlay>> shown;
 };
 
 }  // namespace game

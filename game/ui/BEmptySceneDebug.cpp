@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/SceneNames.h"
 #include "game/ui/BScreenFade.h"
-#include "game/ui/SceneNames.h"
 
 namespace game {
 

@@ -15,11 +15,11 @@
 #include "engine/ui/UIImage.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
+#include "game/core/SaveLoadManager.h"
 #include "game/ui/BOverlayParallax.h"
 #include "game/ui/GraphicTweens.h"
 #include "game/ui/LocalizedText.h"
 #include "game/util/BAudioManager.h"
-#include "game/util/SaveHook.h"
 
 namespace game {
 
@@ -53,20 +53,10 @@ float OffscreenX(const engine::RectTransform& _rect) {
     return engine::Camera2D::DesignWidth / 2.0f + _rect.sizeDelta.x / 2.0f;
 }
 
-engine::TweenHandle TweenAnchoredX(engine::RectTransform& _rect, float _from, float _to, float _duration) {
-    _rect.anchoredPosition.x = _from;
-    const engine::Ref<engine::RectTransform> rect(&_rect);
-    return engine::TweenSystem::Current().FromTo<float>(
-        &_rect.gameObject(),
-        [rect](float _x) {
-            if (engine::RectTransform* live = rect.Get()) live->anchoredPosition.x = _x;
-        },
-        _from, _to, _duration);
-}
-
 }  // namespace
 
-BGirlSelectOverlay* BGirlSelectOverlay::SpawnGirlSelect(bool _firstTime, bool _hideCloseButton) {
+BGirlSelectOverlay* BGirlSelectOverlay::SpawnGirlSelect(bool _firstTime, bool _hideCloseButton,
+                                                        bool _callerWillCallSetActiveGirl, bool _callerWillCloseOverlay) {
     BGirlSelectOverlay* overlay = Instance();
     if (!overlay) {
         if (engine::GameObject* made = engine::Templates::Instantiate(TemplatePath))
@@ -79,6 +69,8 @@ BGirlSelectOverlay* BGirlSelectOverlay::SpawnGirlSelect(bool _firstTime, bool _h
     BattleManager::StartCharacterSwap();
     overlay->firstTime = _firstTime;
     overlay->hideCloseButton = _hideCloseButton;
+    overlay->CallerWillCallSetActiveGirl = _callerWillCallSetActiveGirl;
+    overlay->CallerWillCloseOverlay = _callerWillCloseOverlay;
     engine::GameObject& object = overlay->gameObject();
     // An opening while the picker is still up (or closing) starts over as a fresh opening.
     object.SetActive(false);
@@ -92,6 +84,18 @@ BGirlSelectOverlay* BGirlSelectOverlay::SpawnGirlSelect(bool _firstTime, bool _h
         PlayMenuInSound();
     }
     return overlay;
+}
+
+bool BGirlSelectOverlay::IsShowing() {
+    const BGirlSelectOverlay* overlay = Instance();
+    return overlay && overlay->gameObject().ActiveInHierarchy();
+}
+
+void BGirlSelectOverlay::CloseIfCallerWillClose() {
+    BGirlSelectOverlay* overlay = Instance();
+    if (!overlay || !overlay->CallerWillCloseOverlay) return;
+    overlay->CallerWillCloseOverlay = false;
+    if (overlay->gameObject().ActiveInHierarchy()) overlay->Close(true);
 }
 
 void BGirlSelectOverlay::Awake() {
@@ -256,7 +260,7 @@ void BGirlSelectOverlay::Pick(Alien _heroine) {
             CallerWillCallSetActiveGirl = false;
         } else {
             PlayerManager::SetActiveGirl(_heroine);
-            SaveHook::Request();
+            SaveLoadManager::Save();
         }
     }
     PlayButtonBigSound();

@@ -64,9 +64,16 @@ public:
     Alien Selected = Alien::None;
 
     // Opens the picker (enters CharacterSwap): the first-time picker one frame later, any other
-    // at once with the menu-in sound. Null (and a log line) when there is no picker and none can
-    // be made.
-    static BGirlSelectOverlay* SpawnGirlSelect(bool _firstTime, bool _hideCloseButton);
+    // at once with the menu-in sound. Each opening states all of its caller's promises, so a
+    // promise left over from an earlier opening closed without a pick cannot leak into this one.
+    // Null (and a log line) when there is no picker and none can be made.
+    static BGirlSelectOverlay* SpawnGirlSelect(bool _firstTime, bool _hideCloseButton,
+                                               bool _callerWillCallSetActiveGirl = false,
+                                               bool _callerWillCloseOverlay = false);
+    // The picker is up (open, or animating out).
+    static bool IsShowing();
+    // Closes the picker if it is open and its caller promised to close it, and clears the promise.
+    static void CloseIfCallerWillClose();
 
     void OnSelectCorabel() { Pick(Alien::Cinderjack); }
     void OnSelectNimette() { Pick(Alien::Zipstreak); }

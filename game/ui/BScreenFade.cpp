@@ -10,8 +10,8 @@
 #include "engine/scene/Templates.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UIImage.h"
+#include "game/core/SceneNames.h"
 #include "game/ui/GraphicTweens.h"
-#include "game/ui/SceneNames.h"
 #include "game/util/BAudioManager.h"
 
 namespace game {

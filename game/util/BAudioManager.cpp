@@ -10,8 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "game/core/SaveLoadManager.h"
 #include "game/util/GameManagerObject.h"
-#include "game/util/SaveHook.h"
 
 namespace game {
 
@@ -187,7 +187,7 @@ void BAudioManager::ToggleMuteSound(AudioType _type) {
     bool& muted = _type == AudioType::Music ? MusicMuted : SfxMuted;
     muted = !muted;
     ApplySwitch(_type);
-    SaveHook::Request();
+    SaveLoadManager::Save();
 }
 
 void BAudioManager::ForceMuteForAds(bool _mute) {

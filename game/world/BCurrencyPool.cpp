@@ -5,8 +5,8 @@
 #include "engine/scene/Templates.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/util/ObjectPool.h"
+#include "game/world/BLevelSorter.h"
 #include "game/world/BPickup.h"
-#include "game/world/PickupHooks.h"
 
 namespace game {
 
@@ -71,7 +71,7 @@ engine::GameObject* BCurrencyPool::Place(const std::shared_ptr<ObjectPool>& _poo
         transform.localScale = {0.0f, 0.0f};
         engine::TweenScale(transform, normal, goldTweenTime).SetEase(engine::Ease::OutQuad);
     }
-    PickupHooks::SetSortOrder(*object);
+    BLevelSorter::ApplySortToSelfAndChildren(*object);
     return object;
 }
 

@@ -1,10 +1,10 @@
 #include "game/world/BEarnStation.h"
 
-#include "game/world/GiftSpawner.h"
-#include "game/world/PickupHooks.h"
+#include "game/core/GiftSpawner.h"
+#include "game/ui/BGiftOverlay.h"
 
 namespace game {
 
-void BEarnStation::onWatchedAd() { PickupHooks::SpawnGift(GiftSpawner::GetItemForEarnStation()); }
+void BEarnStation::onWatchedAd() { BGiftOverlay::SpawnGift(GiftSpawner::GetItemForEarnStation()); }
 
 }  // namespace game

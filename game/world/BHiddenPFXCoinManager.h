@@ -19,6 +19,12 @@ namespace game {
 class BHiddenPFXCoinManager : public engine::Component {
 public:
     static constexpr float DestroyDelay = 0.1f;
+    // The name of the marker object the generator hangs in every secret room.
+    static constexpr const char* SparkleName = "SecretSparkle";
+
+    // Adds a pickup placed in a secret room to the watch list of that room's marker (the marker
+    // nearest to it), which gets this component on its first pickup.
+    static void RegisterHiddenPickup(engine::GameObject& _pickup);
 
     // The pickups the marker watches; the generator adds those it places in the secret room.
     std::vector<engine::Ref<engine::GameObject>> Coins;

@@ -2,20 +2,24 @@
 
 #include "engine/anim/SkeletalAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "game/core/BattleHooks.h"
+#include "engine/input/Collider2D.h"
+#include "game/battle/BEffectsPool.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/util/BAudioManager.h"
 #include "game/world/BCurrencyPool.h"
-#include "game/world/PickupHooks.h"
+#include "game/world/BWorldMapDragger.h"
 
 namespace game {
 
 void BLootable::Awake() {
     skelAnim = gameObject().GetComponentInChildren<engine::SkeletalAnimation>(true);
+    if (auto* collider = gameObject().GetComponent<engine::Collider2D>()) collider->SetEnabled(true);
+    else engine::Log::Warning("the body '{}' has no collider: it cannot be looted", gameObject().name);
     const engine::Ref<BLootable> self(this);
-    roomEntered = PickupHooks::SubscribeEnteredNewRoom([self] {
+    roomEntered = engine::ScopedConnection(BWorldMapDragger::HandleEnteredNewRoom, [self](std::shared_ptr<RoomNode>, bool) {
         if (BLootable* live = self.Get()) live->OnEnteredNewRoom();
     });
 }
@@ -30,9 +34,11 @@ void BLootable::OnDestroy() { roomEntered.Reset(); }
 engine::Routine BLootable::Sparkle() {
     for (;;) {
         // The sparkle sits to the right of the body's origin, where the fallen body lies.
-        const engine::Vec2 offset{static_cast<float>(engine::Random::Range(300, 350)),
-                                  static_cast<float>(engine::Random::Range(-30, 30))};
-        PickupHooks::ShowCollectEffect(transform().GetPosition() + offset);
+        const engine::Vec2 offset{static_cast<float>(engine::Random::Range(static_cast<int>(SparkleArea.x),
+                                                                           static_cast<int>(SparkleArea.Max().x))),
+                                  static_cast<float>(engine::Random::Range(static_cast<int>(SparkleArea.y),
+                                                                           static_cast<int>(SparkleArea.Max().y)))};
+        BEffectsPool::CreateCollectEffectAtPos(transform().GetPosition() + offset);
         co_await engine::WaitSeconds(engine::Random::Range(sparkleTime.min(), sparkleTime.max()));
     }
 }
@@ -40,14 +46,14 @@ engine::Routine BLootable::Sparkle() {
 void BLootable::StopSparkle() { StopRoutine(sparkleRoutine); }
 
 void BLootable::OnPointerDown(const engine::PointerEventData&) {
-    BattleHooks::tutorial.SetRoomsSinceLooted(-1);
+    if (BTutorialManager* tutorial = BTutorialManager::Instance()) tutorial->RoomsSinceLooted = -1;
     PlayLootReaction();
 
     const engine::Vec2 destination =
-        PickupHooks::CurrentRoomCentre() + engine::Vec2{static_cast<float>(engine::Random::Range(-300, 300)),
-                                                        static_cast<float>(engine::Random::Range(-380, -279))};
+        BWorldMapDragger::CurrentRoomCentre() + engine::Vec2{static_cast<float>(engine::Random::Range(-300, 300)),
+                                                             static_cast<float>(engine::Random::Range(-380, -279))};
     const engine::Vec2 origin{transform().GetPosition().x, destination.y};
-    CanDropTimePickup = CanDropTimePickup && BTutorialManager::ShownTimer;
+    CanDropTimePickup = CanDropTimePickup && BTutorialManager::TimerLessonDone();
 
     if (CoinsToDrop > 0) {
         --CoinsToDrop;

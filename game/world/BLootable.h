@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/input/PointerHandler.h"
 #include "engine/routine/Routine.h"
@@ -19,6 +20,8 @@ namespace game {
 // The body of a defeated enemy, looted by taps: each tap throws out one item, first the coins one
 // by one, then (when rolled, and once the timer lesson has been shown) one time pickup. A sparkle
 // marks it while loot is left. It removes itself on the second room arrival after it appeared.
+// Taps reach it through the collider on the body, which the body carries switched off while it
+// fights and which the lootable switches on: from then on a tap on the body belongs to the body.
 class BLootable : public engine::Component, public engine::PointerHandler {
 public:
     static constexpr float LootRattleVolume = 0.2f;
@@ -30,6 +33,8 @@ public:
     std::shared_ptr<const engine::AudioClip> LootRattle;
     // Seconds between two sparkles.
     static constexpr RangedValue sparkleTime{1.5f, 2.0f};
+    // Where the sparkles show, from the body's origin: beside it, where the fallen body lies.
+    static constexpr engine::Rect SparkleArea{300.0f, -30.0f, 50.0f, 60.0f};
 
     int RoomCount() const { return roomCount; }
     bool IsSparkling() const { return sparkleRoutine.IsRunning(); }

@@ -6,9 +6,10 @@
 #include "engine/input/Collider2D.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/battle/BEffectsPool.h"
+#include "game/ui/BPauseOverlay.h"
 #include "game/util/BAudioManager.h"
 #include "game/util/ObjectPool.h"
-#include "game/world/PickupHooks.h"
 
 namespace game {
 
@@ -29,14 +30,15 @@ void BPickup::OnEnable() {
 
 void BPickup::OnPointerDown(const engine::PointerEventData&) {
     engine::Collider2D* collider = coll.Get();
-    if (!collider || !collider->IsEnabled() || !PickupHooks::PauseOverlayReady()) return;
+    // Taps count only while the scene can be paused and is not.
+    if (!collider || !collider->IsEnabled() || !BPauseOverlay::Instance() || BPauseOverlay::IsPaused) return;
     collider->SetEnabled(false);
     OnCollect();
 }
 
 void BPickup::OnCollect() {
     if (engine::GameObject* shadow = shadowObject.Get()) engine::TweenScale(shadow->transform(), 0.0f, ShadowShrinkTime);
-    PickupHooks::ShowCollectEffect(transform().GetPosition() + engine::Vec2{0.0f, CollectEffectHeight});
+    BEffectsPool::CreateCollectEffectAtPos(transform().GetPosition() + engine::Vec2{0.0f, CollectEffectHeight});
 
     engine::SkeletalAnimation* anim = visual.Get();
     std::shared_ptr<engine::TrackEntry> pickup = anim ? anim->SetAnimation(0, "Pickup", false) : nullptr;
@@ -64,6 +66,21 @@ void BPickup::CleanUp() {
 void BPickup::PlaySound(const Clip& _clip) const {
     if (!_clip) return;
     if (BAudioManager* audio = BAudioManager::Instance()) audio->CreateAndPlayAudio(_clip);
+}
+
+std::vector<engine::Ref<engine::GameObject>> BPickup::PooledPickupsInWorld() {
+    std::vector<engine::Ref<engine::GameObject>> lying;
+    for (BPickup* pickup : engine::World::Current().FindObjectsOfType<BPickup>())
+        if (!pickup->PoolHandle.expired()) lying.emplace_back(&pickup->gameObject());
+    return lying;
+}
+
+void BPickup::CleanUpPickup(engine::GameObject& _pickup) {
+    if (BPickup* pickup = _pickup.GetComponent<BPickup>()) {
+        pickup->CleanUp();
+        return;
+    }
+    engine::Destroy(&_pickup);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -45,6 +46,10 @@ public:
 
     // Back to the pool it came from, or destroyed when it has none. Safe to call twice.
     void CleanUp();
+    // The same for any object: a pickup goes back to its pool, anything else is destroyed.
+    static void CleanUpPickup(engine::GameObject& _pickup);
+    // Every pooled pickup lying in the world: coins and time pickups, never a room's stations.
+    static std::vector<engine::Ref<engine::GameObject>> PooledPickupsInWorld();
     // The scale the object was made with: a fly-in grows it from zero back to this.
     engine::Vec2 NormalScale() const { return normalScale; }
     engine::Collider2D* Collider() const { return coll.Get(); }

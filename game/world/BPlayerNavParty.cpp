@@ -15,15 +15,21 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenSystem.h"
-#include "game/core/BattleHooks.h"
+#include "game/battle/BEffectsPool.h"
+#include "game/core/BTimerHUD.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
+#include "game/core/SceneNames.h"
+#include "game/mods/BIdleEarnMod.h"
 #include "game/tutorial/BTutorialManager.h"
+#include "game/ui/BEmptySceneDebug.h"
+#include "game/ui/BGirlPortraitHUD.h"
+#include "game/ui/BGirlSelectOverlay.h"
+#include "game/ui/BResultsOverlay.h"
 #include "game/util/BCoroutine.h"
 #include "game/world/BWorldMapDragger.h"
 #include "game/world/BWorldMapGenerator.h"
 #include "game/world/EnvironmentManager.h"
-#include "game/world/PartyWiring.h"
 
 namespace game {
 
@@ -76,12 +82,15 @@ float ScreenLeftEdge(float _fallbackCentreX) {
     return _fallbackCentreX - engine::Camera2D::DesignWidth * 0.5f;
 }
 
+void SetPortraitPCIsMoving(bool _moving) {
+    if (BGirlPortraitHUD* portrait = BGirlPortraitHUD::Instance()) portrait->PCIsMoving = _moving;
+}
+
 }  // namespace
 
 void BPlayerNavParty::Awake() {
     instance = this;
     FreezeInput = true;
-    PartyWiring::Install();
     if (!screenTransition && engine::Templates::Exists(ScreenTransitionPath))
         if (engine::GameObject* made = engine::Templates::Instantiate(ScreenTransitionPath))
             screenTransition = made->GetComponentInChildren<engine::SkeletalAnimation>(true);
@@ -127,7 +136,7 @@ engine::Routine BPlayerNavParty::Opening() {
         StartBringIn(PlayerManager::GetActiveAlien());
     if (PlayerManager::CurrentScore() == 0)
         ambienceSource = BAudioManager::Instance()->PlayAmbience(gameplayAmbience, AmbienceVolume);
-    hooks.SetWaitForBringIn(true);
+    BIdleEarnMod::WaitForBringIn = true;
 }
 
 void BPlayerNavParty::OnCharacterChange(Alien _alien) { StartBringIn(_alien); }
@@ -179,7 +188,7 @@ engine::Routine BPlayerNavParty::waitforBringInAlien(Alien _alien) {
         FreezeInput = false;
         co_return;
     }
-    hooks.CloseGirlSelectIfCallerWillClose();
+    BGirlSelectOverlay::CloseIfCallerWillClose();
 
     const bool midstOfBattle = BattleManager::CurrentGameState() == GameState::Limbo;
     if (yPosForPC == -1.0f) yPosForPC = girl->transform().localPosition.y + YOffsetOf(_alien);
@@ -218,7 +227,7 @@ engine::Routine BPlayerNavParty::waitforBringInAlien(Alien _alien) {
     ShowTransition(false);
 
     if (!BTutorialManager::ShownCharacterSwap && PlayerManager::NumberofGirlUnlocked() >= 2) {
-        const engine::RoutineHandle lesson = StartRoutine(hooks.DoCharacterSwap());
+        const engine::RoutineHandle lesson = StartRoutine(BTutorialManager::DoCharacterSwap());
         engine::WaitFor lessonWait(lesson);
         co_await lessonWait;
     }
@@ -273,7 +282,7 @@ void BPlayerNavParty::MoveGirlsToNewRoom(std::shared_ptr<RoomNode> _target, bool
         BCoroutine::WaitAndPerform(std::move(_onComplete), _time + _delay);
         return;
     }
-    hooks.SetPCIsMoving(true);
+    SetPortraitPCIsMoving(true);
     const bool enemiesInRoom = _target->HoldsEnemy();
     Vec2 destination = _target->Center();
     if (enemiesInRoom) destination.x -= BWorldMapGenerator::AgentOffset();
@@ -294,7 +303,7 @@ void BPlayerNavParty::MoveGirlsToNewRoom(std::shared_ptr<RoomNode> _target, bool
                     .SetDelay(_delay)
                     .OnComplete([self, enemiesInRoom, onComplete = std::move(_onComplete)] {
                         if (!self) return;
-                        hooks.SetPCIsMoving(false);
+                        SetPortraitPCIsMoving(false);
                         if (onComplete) onComplete();
                         self->PlayArrival();
                         if (enemiesInRoom) BattleManager::StartBattle(false);
@@ -303,7 +312,7 @@ void BPlayerNavParty::MoveGirlsToNewRoom(std::shared_ptr<RoomNode> _target, bool
 }
 
 void BPlayerNavParty::MoveGirlToCenter() {
-    hooks.SetPCIsMoving(true);
+    SetPortraitPCIsMoving(true);
     BattleManager::SetCurrentGameState(GameState::PostBattle);
     BattleManager::SetCurrentGameState(GameState::Navigation);
     if (engine::SkeletalAnimation* rig = GirlRig()) {
@@ -318,7 +327,7 @@ void BPlayerNavParty::MoveGirlToCenter() {
                     .OnComplete([self] {
                         if (!self) return;
                         self->PlayArrival();
-                        hooks.SetPCIsMoving(false);
+                        SetPortraitPCIsMoving(false);
                     });
     PlayVictorySting();
 }
@@ -380,14 +389,16 @@ void BPlayerNavParty::PlayTransitionIntoResults(bool _timerDeath) {
 }
 
 engine::Routine BPlayerNavParty::transitionToResults(bool _timerDeath) {
-    hooks.ShowEndOfRunText(_timerDeath);
+    if (_timerDeath) BEffectsPool::CreateOutOfTimeText();
+    else BEffectsPool::CreateDefeatText();
     co_await engine::WaitSeconds(ResultsLeadIn);
     const std::shared_ptr<engine::TrackEntry> transition = playScreenTransition(ResultsClip);
     PlayRandomLine(roundEndVO);
     if (transition) transition->Complete.Add([](engine::TrackEntry&) { CleanUpTransition(); });
     else CleanUpTransition();
     co_await engine::WaitSeconds(transition ? transition->Duration() * 0.5f : 0.0f);
-    hooks.ShowResults();
+    if (BResultsOverlay* results = BResultsOverlay::Instance()) results->gameObject().SetActive(true);
+    else BEmptySceneDebug::GoToScene(SceneNames::Title, true);
     if (engine::GameObject* girl = currentGirl.Get()) girl->SetActive(false);
 }
 
@@ -403,7 +414,7 @@ engine::Routine BPlayerNavParty::GameOverSting(Clip _sting) {
     PlayOnce(_sting, 0.65f);
     co_await engine::WaitSeconds(Length(_sting) * 0.7f);
     BAudioManager::Instance()->PauseMusic(false, 0);
-    if (PlayerManager::AreAllGirlsDead() || BattleHooks::runTimer.TimerRunOut())
+    if (PlayerManager::AreAllGirlsDead() || BTimerHUD::TimerRunOut)
         BAudioManager::Instance()->AdjustMusicVolume(0.2f, 0.3f, 0);
 }
 

@@ -16,7 +16,6 @@
 #include "engine/tween/TweenHandle.h"
 #include "game/core/GameEnums.h"
 #include "game/util/BAudioManager.h"
-#include "game/world/PartyHooks.h"
 #include "game/world/RoomNode.h"
 
 namespace game {
@@ -37,8 +36,6 @@ struct NavEnvSoundEffectsData {
 class BPlayerNavParty : public engine::Component {
 public:
     using Clip = BAudioManager::Clip;
-    using Hooks = PartyHooks;
-    static inline Hooks hooks;
 
     // Where a heroine's character object is loaded from, followed by her Alien name.
     static constexpr std::string_view CharacterPathPrefix = "Prefabs/Characters/Players/";

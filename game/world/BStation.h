@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "game/core/GameEnums.h"
 #include "game/world/BPickup.h"
 
 namespace engine {
@@ -29,6 +30,13 @@ public:
 
     // The dialog is open (or about to open) and neither answer has come yet.
     bool IsAsking() const { return asking; }
+
+    // Gives a placed station object the behaviour of its kind, with its dialog's terms and a tap
+    // area over what it draws, unless its template already made it a station. A gift station has
+    // no advert offer and gets nothing.
+    static void MakeStation(engine::GameObject& _station, StationType _type);
+    // Sets the dialog's terms from a prefix: "<prefix>/Header", "/Body" and "/Confirm".
+    void SetPopupTerms(const std::string& _prefix);
 
 protected:
     void OnCollect() override;

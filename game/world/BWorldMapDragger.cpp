@@ -1,19 +1,26 @@
 #include "game/world/BWorldMapDragger.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/World.h"
 #include "engine/render/Camera2D.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/PointerRouter.h"
-#include "game/core/BattleHooks.h"
+#include "game/core/BTimerHUD.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
-#include "game/util/SaveHook.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/tutorial/BTutorialManager.h"
+#include "game/ui/BGiftOverlay.h"
+#include "game/ui/BGirlSelectOverlay.h"
+#include "game/ui/BPauseOverlay.h"
+#include "game/ui/BScreenFade.h"
+#include "game/util/BCoroutine.h"
 #include "game/util/Utilities.h"
+#include "game/world/BPlayerNavParty.h"
 #include "game/world/BWorldMapGenerator.h"
-#include "game/world/WorldHooks.h"
 
 namespace game {
 
@@ -30,7 +37,8 @@ bool HeroineAgentExists() {
 
 // The heroine picked in the heroine select, or the first unlocked one when no pick is known.
 Alien ChosenHeroine() {
-    const Alien selected = WorldHooks::screens.SelectedHeroine();
+    const BGirlSelectOverlay* picker = BGirlSelectOverlay::Instance();
+    const Alien selected = picker ? picker->Selected : Alien::None;
     if (selected != Alien::None && PlayerManager::IsGirlUnlocked(selected)) return selected;
     for (Alien girl : {Alien::Cinderjack, Alien::Zipstreak, Alien::Voltcrag})
         if (PlayerManager::IsGirlUnlocked(girl)) return girl;
@@ -47,21 +55,24 @@ void BWorldMapDragger::Awake() {
     generator = gameObject().GetComponent<BWorldMapGenerator>();
     // Taking input needs the router: it moves the frame's events in at the start of every frame.
     GetWorld().System<engine::PointerRouter>();
-    BattleHooks::room.RemoveEnemy = [](BattleCombatant& _enemy) {
-        BWorldMapDragger* self = Instance();
-        if (!self || !self->CurrentRoom) return;
-        std::erase_if(self->CurrentRoom->Enemies, [&](const engine::Ref<BattleCombatant>& _e) { return _e == &_enemy; });
-    };
 }
 
 void BWorldMapDragger::Start() { StartRoutine(OpeningSequence()); }
 
 void BWorldMapDragger::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-        BattleHooks::room = {};
-    }
+    if (instance == this) instance = nullptr;
     FakeHangTime = false;
+}
+
+engine::Vec2 BWorldMapDragger::CurrentRoomCentre() {
+    if (const BWorldMapDragger* dragger = Instance(); dragger && dragger->CurrentRoom) return dragger->CurrentRoom->Center();
+    const engine::Camera2D* camera = engine::Camera2D::Main();
+    return camera ? camera->transform().GetPosition() : engine::Vec2{};
+}
+
+void BWorldMapDragger::RemoveEnemyFromCurrentRoom(const BattleCombatant& _enemy) {
+    if (!CurrentRoom) return;
+    std::erase_if(CurrentRoom->Enemies, [&](const engine::Ref<BattleCombatant>& _e) { return _e == &_enemy; });
 }
 
 void BWorldMapDragger::Update() {
@@ -69,10 +80,11 @@ void BWorldMapDragger::Update() {
 }
 
 bool BWorldMapDragger::IsMovingAllowed() const {
-    return !inMotion && !WorldHooks::party.FreezeInput() && !BattleHooks::navigationParty.InTovinAnimTransition() &&
-           !WorldHooks::screens.IsPaused() && !BattleHooks::runTimer.TimerRunOut() && !Utilities::WatchingAd &&
+    const BTutorialManager* tutorial = BTutorialManager::Instance();
+    return !inMotion && !BPlayerNavParty::FreezeInput && !BPlayerNavParty::InTovinAnimTransition &&
+           !BPauseOverlay::IsPaused && !BTimerHUD::TimerRunOut && !Utilities::WatchingAd &&
            BattleManager::CurrentGameState() == GameState::Navigation && CurrentRoom &&
-           !WorldHooks::tutorial.BlockMovement() && !CurrentRoom->HoldsEnemy() && !WorldHooks::screens.IsGiftOverlayOpen();
+           !(tutorial && tutorial->BlockMovement) && !CurrentRoom->HoldsEnemy() && !BGiftOverlay::IsGiftOverlayOpen;
 }
 
 bool BWorldMapDragger::RequestMoveRight() {
@@ -97,9 +109,15 @@ void BWorldMapDragger::moveToNextRoom() {
     // The pan runs up to its first wait at once: the new room's content exists before the walk.
     StartRoutine(moveCamToRoom(next));
     const engine::Ref<BWorldMapDragger> self(this);
-    WorldHooks::MoveGirlsToNewRoom(next, next != CurrentRoom, walkTime, walkDelay, [self] {
+    std::function<void()> arrived = [self] {
         if (self) self->inMotion = false;
-    });
+    };
+    if (BPlayerNavParty* party = BPlayerNavParty::Instance()) {
+        party->MoveGirlsToNewRoom(next, next != CurrentRoom, walkTime, walkDelay, std::move(arrived));
+        return;
+    }
+    // Nobody walks: the arrival is reported on time.
+    BCoroutine::WaitAndPerform(std::move(arrived), walkTime + walkDelay);
 }
 
 engine::Routine BWorldMapDragger::moveCamToRoom(std::shared_ptr<RoomNode> _room) {
@@ -129,18 +147,18 @@ engine::Routine BWorldMapDragger::OpeningSequence() {
     co_await engine::WaitSeconds(HangSeconds);
 
     FakeHangTime = false;
-    WorldHooks::screens.StartFadeToBlack(QuickFadeSeconds);
+    BScreenFade::StartFadeToBlack(QuickFadeSeconds, false, {}, 1.0f);
     co_await engine::WaitRealtime(QuickFadeSeconds);
     if (launcher) launcher->SetActive(false);
     co_await engine::WaitRealtime(CoveredPause);
-    WorldHooks::screens.StartFadeToClear(QuickFadeSeconds);
+    BScreenFade::StartFadeToClear(QuickFadeSeconds, false, {}, 1.0f);
     co_await engine::WaitRealtime(QuickFadeSeconds);
 
     if (!anyHeroineUnlocked) {
         const auto unlocked = [] { return PlayerManager::NumberofGirlUnlocked() > 0; };
         co_await engine::WaitUntil(unlocked);
         PlayerManager::SetActiveGirl(ChosenHeroine());
-        SaveHook::Request();
+        SaveLoadManager::Save();
     } else {
         co_await engine::NextFrame{};
         co_await engine::WaitUntil(HeroineAgentExists);

@@ -44,6 +44,11 @@ public:
 
     // The room the camera shows; null during the opening.
     std::shared_ptr<RoomNode> CurrentRoom;
+
+    // The centre of the room on screen; where the main camera looks when there is no navigator.
+    static engine::Vec2 CurrentRoomCentre();
+    // Takes the enemy out of the current room's enemy list if it is in it.
+    void RemoveEnemyFromCurrentRoom(const BattleCombatant& _enemy);
     // The loading cover hidden by the opening.
     engine::Ref<engine::GameObject> launcher;
 

@@ -8,20 +8,28 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "game/app/BSponsorshipManager.h"
 #include "game/core/BDifficultyManager.h"
 #include "game/core/BGameplayInit.h"
 #include "game/core/BattleManager.h"
 #include "game/core/DesignValuesCutoffs.h"
 #include "game/core/DesignValuesWorld.h"
 #include "game/core/PlayerManager.h"
-#include "game/core/ProgressHooks.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/core/SceneNames.h"
+#include "game/debug/BDebugOverlay.h"
 #include "game/tutorial/BTutorialManager.h"
-#include "game/ui/SceneNames.h"
+#include "game/ui/BEmptySceneDebug.h"
+#include "game/util/BAudioManager.h"
 #include "game/util/BCoroutine.h"
-#include "game/util/SaveHook.h"
+#include "game/world/BCurrencyPool.h"
+#include "game/world/BHiddenPFXCoinManager.h"
+#include "game/world/BLevelSorter.h"
+#include "game/world/BPickup.h"
+#include "game/world/BPlayerNavParty.h"
+#include "game/world/BStation.h"
 #include "game/world/BWorldMapDragger.h"
 #include "game/world/EnvironmentManager.h"
-#include "game/world/WorldHooks.h"
 
 namespace game {
 
@@ -29,6 +37,12 @@ namespace {
 
 using engine::Camera2D;
 using engine::Vec2;
+
+// The walking heroine's drawn body; null when she is not in the scene.
+engine::Renderer* HeroineMesh() {
+    BPlayerNavParty* party = BPlayerNavParty::Instance();
+    return party ? party->HeroineMesh() : nullptr;
+}
 using Tuning = DesignValues::WorldGenerator;
 
 constexpr float NativeWidth = Camera2D::DesignWidth;
@@ -94,7 +108,8 @@ engine::Routine BWorldMapGenerator::SetUp() {
         BWorldMapDragger::HandleEnteredNewRoom,
         [this](std::shared_ptr<RoomNode> _room, bool _isNew) { onEnteredNewRoom(std::move(_room), _isNew); });
 
-    roomsTillNextEnemySpawn = WorldHooks::tutorial.ShouldShowSwipeHand() ? WorldHooks::tutorial.RoomsForHand() : 1;
+    const BTutorialManager* tutorial = BTutorialManager::Instance();
+    roomsTillNextEnemySpawn = tutorial && tutorial->ShouldShowSwipeHand() ? tutorial->RoomsForHand() : 1;
     if (roomsTillEarnStation == -1) roomsTillEarnStation = Tuning::RoomsTillFirstEarnStation;
     if (roomsTillHealStation == -1) ResetRoomsTillHeal();
     roomsTillSponsorship = DrawRoomsTillSponsorship();
@@ -125,10 +140,10 @@ void BWorldMapGenerator::OnBeforeEnteredNewRoom(std::shared_ptr<RoomNode> _about
         return;
     }
 
-    pickupsToCleanup = WorldHooks::pickups.ExistingPickups();
+    pickupsToCleanup = BPickup::PooledPickupsInWorld();
     const float u1 = engine::Random::Value();
     const std::uint32_t progress = PlayerManager::GlobalProgress();
-    const std::uint32_t step = ProgressHooks::Installed().ScoreModifier();
+    const std::uint32_t step = BDebugOverlay::ScoreModifier;
     const auto current = EnvironmentManager::CurrentEnvironment;
     const auto inOneStep = EnvironmentManager::GetEnvironmentBasedOnProgress(progress + step);
     const auto inTwoSteps = EnvironmentManager::GetEnvironmentBasedOnProgress(progress + 2 * step);
@@ -157,7 +172,7 @@ void BWorldMapGenerator::onEnteredNewRoom(std::shared_ptr<RoomNode> _current, bo
     if (!_newRoom || !_current || !rooms) return;
     if (!_current->IsSpecialRoom) {
         for (const engine::Ref<engine::GameObject>& pickup : pickupsToCleanup)
-            if (pickup && pickup->ActiveSelf()) WorldHooks::CleanUpPickup(*pickup);
+            if (pickup && pickup->ActiveSelf()) BPickup::CleanUpPickup(*pickup);
         pickupsToCleanup.clear();
         if (lagRemoveRoom <= 0) {
             rooms->RemoveFirst();
@@ -167,7 +182,7 @@ void BWorldMapGenerator::onEnteredNewRoom(std::shared_ptr<RoomNode> _current, bo
     }
     if (!InTutorial()) {
         if (_current->IsSpecialRoom) {
-            WorldHooks::presentation.PlayEnterSecretRoomSound();
+            PlayEnterSecretRoomSound();
         } else if (BTutorialManager::RoomsTillFirstHeartShard > 0) {
             --BTutorialManager::RoomsTillFirstHeartShard;
         }
@@ -177,21 +192,26 @@ void BWorldMapGenerator::onEnteredNewRoom(std::shared_ptr<RoomNode> _current, bo
             !islandChange)
             islandChange = StartRoutine(IslandChange());
     }
-    SaveHook::Request();
+    SaveLoadManager::Save();
+}
+
+void BWorldMapGenerator::PlayEnterSecretRoomSound() const {
+    if (!enterSecretRoomSound) return;
+    if (BAudioManager* audio = BAudioManager::Instance()) audio->CreateAndPlayAudio(enterSecretRoomSound);
 }
 
 engine::Routine BWorldMapGenerator::IslandChange() {
     BattleManager::SetCurrentGameState(GameState::ObjectiveEvent);
     co_await engine::WaitSeconds(IslandChangeDelay);
     BGameplayInit::PersistScore();
-    WorldHooks::GoToScene(std::string(SceneNames::Gameplay), false);
+    BEmptySceneDebug::GoToScene(SceneNames::Gameplay, false);
 }
 
 void BWorldMapGenerator::addRoomToTail(bool _hasSpecialRoomAttached, bool _placeAbove, bool _useEndChunk) {
     std::string roomTemplate = _useEndChunk ? curEnvData->endChunk : curEnvData->RandomStraight();
     if (_hasSpecialRoomAttached) {
         roomTemplate = _placeAbove ? curEnvData->RandomUp() : curEnvData->RandomDown();
-    } else if (roomsTillSponsorship > 0 && WorldHooks::sponsorship.CheckIfActive(BillboardKey)) {
+    } else if (roomsTillSponsorship > 0 && BSponsorshipManager::CheckIfActive(BillboardKey)) {
         if (--roomsTillSponsorship == 0) {
             roomsTillSponsorship = DrawRoomsTillSponsorship();
             roomTemplate = curEnvData->RandomSponsorship();
@@ -220,7 +240,7 @@ void BWorldMapGenerator::addSecretRoomToTail(bool _placeAbove) {
 }
 
 bool BWorldMapGenerator::spawnEnemiesIfApplicable(RoomNode& _room, bool _spawnViduri) {
-    if (WorldHooks::debug.ForcedEnemy()) roomsTillNextEnemySpawn = 0;
+    if (BDebugOverlay::debugForceEnemy) roomsTillNextEnemySpawn = 0;
     if (_spawnViduri) {
         addEnemiesToRoom(_room, true);
         if (roomsTillNextEnemySpawn > 0) --roomsTillNextEnemySpawn;
@@ -241,7 +261,7 @@ void BWorldMapGenerator::addEnemiesToRoom(RoomNode& _room, bool _viduri) {
         enemyTemplate = tutorialEnemy;
     } else if (_viduri) {
         enemyTemplate = enemyData.viduriPrefab;
-    } else if (const std::optional<EnemyType> forced = WorldHooks::debug.ForcedEnemy()) {
+    } else if (const std::optional<EnemyType> forced = BDebugOverlay::TakeForcedEnemy()) {
         enemyTemplate = enemyData.PrefabFor(*forced);
     } else {
         const BDifficultyManager* difficulty = BDifficultyManager::Instance();
@@ -264,7 +284,7 @@ void BWorldMapGenerator::addEnemiesToRoom(RoomNode& _room, bool _viduri) {
 }
 
 void BWorldMapGenerator::spawnStationsIfApplicable(std::shared_ptr<RoomNode> _room, bool _justSpawnedEnemies) {
-    const bool forced = WorldHooks::debug.ForceStations();
+    const bool forced = BDebugOverlay::TakeForcedStation().has_value();
     if (forced) {
         roomsTillEarnStation = 0;
     } else if (roomsTillEarnStation > 0) {
@@ -291,8 +311,8 @@ void BWorldMapGenerator::placeStations(RoomNode& _room) {
         engine::GameObject* station = engine::Templates::Instantiate(_template, &_room.Handle->transform());
         if (!station) return;
         station->transform().SetPosition(_room.Center() + _offset);
-        WorldHooks::pickups.MakeStation(*station, _type);
-        WorldHooks::presentation.ApplySortToSelfAndChildren(*station);
+        BStation::MakeStation(*station, _type);
+        BLevelSorter::ApplySortToSelfAndChildren(*station);
     };
     if (roomsTillEarnStation == 0) {
         ResetRoomsTillEarn();
@@ -311,10 +331,10 @@ void BWorldMapGenerator::spawnCollectibleIfApplicable(RoomNode& _room, bool _jus
     if (_justSpawnedEnemies) return;
     const Vec2 center = _room.Center();
     const auto placed = [&](engine::GameObject* _pickup) {
-        if (_pickup && _room.IsSpecialRoom) WorldHooks::pickups.RegisterHiddenPickup(*_pickup);
+        if (_pickup && _room.IsSpecialRoom) BHiddenPFXCoinManager::RegisterHiddenPickup(*_pickup);
     };
     if (draw <= Tuning::TimeShardSpawnChance && _room.IsSpecialRoom) {
-        placed(WorldHooks::pickups.CreateTimePickupAtLocation(center));
+        placed(BCurrencyPool::CreateTimePickupAtLocation(center, {}));
         return;
     }
     const float w = pickupSpawnWidth;
@@ -322,17 +342,17 @@ void BWorldMapGenerator::spawnCollectibleIfApplicable(RoomNode& _room, bool _jus
     for (int i = 0; i < count; ++i) {
         const float x = engine::Random::Range(-w * 0.5f, w * 0.5f);
         const float y = engine::Random::Range(coinSpawnBoxYOffset - h, h + coinSpawnBoxYOffset);
-        placed(WorldHooks::pickups.CreateGoldAtLocation(center + Vec2{x, y}));
+        placed(BCurrencyPool::CreateGoldAtLocation(center + Vec2{x, y}, {}));
     }
 }
 
 void BWorldMapGenerator::sortEntry(RoomNode& _room, bool _justSpawnedEnemies) {
-    if (engine::Renderer* heroine = WorldHooks::party.HeroineMesh()) WorldHooks::presentation.SetSortOrder(*heroine);
+    if (engine::Renderer* heroine = HeroineMesh()) BLevelSorter::SetSortOrder(*heroine);
     if (!_justSpawnedEnemies || _room.Enemies.empty()) return;
     // The enemy is drawn just behind the heroine.
     BCoroutine::WaitAndPerformRealtime(
         [enemy = _room.Enemies.back()] {
-            engine::Renderer* heroine = WorldHooks::party.HeroineMesh();
+            engine::Renderer* heroine = HeroineMesh();
             if (!enemy || !heroine) return;
             if (auto* body = enemy->gameObject().GetComponentInChildren<engine::Renderer>())
                 body->sortingOrder = heroine->sortingOrder - 2;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -33,6 +34,8 @@ public:
     std::string tutorialEnemy;
     std::string tutorialStartRoom;
     std::string secretSparkle;
+    // Played on entering a secret room; none is silent.
+    std::shared_ptr<const engine::AudioClip> enterSecretRoomSound;
 
     // Horizontal distance from a room's centre to where its enemy stands (and, to the left, where
     // a fighting heroine stands); grows with a screen wider than the native 2048 pixels.
@@ -58,6 +61,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void PlayEnterSecretRoomSound() const;
     engine::Routine SetUp();
     engine::Routine IslandChange();
     void addRoomToTail(bool _hasSpecialRoomAttached, bool _placeAbove, bool _useEndChunk);

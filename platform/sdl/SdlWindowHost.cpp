@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlWindowHost.h"
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
@@ -26,6 +28,26 @@ struct SubsystemLease {
     }
 };
 
+// Sets an SDL hint for as long as the window is open and then puts back what was there, so that
+// whatever else uses SDL in this process afterwards (a second host, a drawer) sees its defaults.
+class ScopedHint {
+public:
+    ScopedHint(const char* _name, const char* _value) : name(_name) {
+        if (const char* old = SDL_GetHint(_name)) previous = old;
+        SDL_SetHint(_name, _value);
+    }
+    ~ScopedHint() {
+        if (previous) SDL_SetHint(name, previous->c_str());
+        else SDL_ResetHint(name);
+    }
+    ScopedHint(const ScopedHint&) = delete;
+    ScopedHint& operator=(const ScopedHint&) = delete;
+
+private:
+    const char* name;
+    std::optional<std::string> previous;
+};
+
 void UpdateViewport(SDL_Window* _window, SDL_Renderer* _renderer, SdlEventMapper& _mapper) {
     int windowWidth = 0, windowHeight = 0, pixelWidth = 0, pixelHeight = 0;
     SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
@@ -47,8 +69,9 @@ void ToggleFullscreen(SDL_Window* _window) {
 int SdlWindowHost::Run(engine::World& _world, const FrameBuilder& _buildFrame) {
     SK_ASSERT(settings.fonts != nullptr, "the window host needs the fonts to draw text");
     // Phones send their back key as a key press instead of closing the app.
-    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const ScopedHint trapBackButton(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // Scaled sprites are filtered in the window; renderers made after it keep SDL's default.
+    const ScopedHint scaleQuality(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const SubsystemLease lease;
     if (!lease.ok) {
         engine::Log::Error("cannot start SDL video: {} (use --headless where there is no display)", SDL_GetError());

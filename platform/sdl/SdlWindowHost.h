@@ -12,7 +12,8 @@ struct WindowSettings {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
-    std::string title = "Skerry";
+    // The window's caption: the app's name.
+    std::string title;
     // Required: the text of the game is drawn with these.
     std::shared_ptr<SdlFonts> fonts;
     // When the window closes, a block of statistics of the frames drawn is printed to standard

@@ -1,6 +1,7 @@
 #include "platform/sdl/SoftwareCanvas.h"
 
 #include <SDL_image.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -37,9 +38,31 @@ engine::Color SoftwareCanvas::ReadPixel(int _x, int _y) {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
+std::string SoftwareCanvas::TargetProblem(const std::string& _path) {
+    struct stat info {};
+    if (lstat(_path.c_str(), &info) != 0) return {};
+    const auto kind = [&]() -> const char* {
+        if (S_ISREG(info.st_mode)) return nullptr;
+        if (S_ISLNK(info.st_mode)) return "a symbolic link";
+        if (S_ISFIFO(info.st_mode)) return "a named pipe";
+        if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "a device";
+        if (S_ISDIR(info.st_mode)) return "a folder";
+        return "not a regular file";
+    }();
+    if (!kind) return {};
+    return "will not write a picture to '" + _path + "': it is " + kind +
+           ", which the picture would replace; give the name of a regular file or of none yet";
+}
+
 bool SoftwareCanvas::SavePng(const std::string& _path, std::string& _error) {
     Finish();
     const std::string temporary = _path + ".partial";
+    for (const std::string& target : {_path, temporary}) {
+        if (std::string problem = TargetProblem(target); !problem.empty()) {
+            _error = std::move(problem);
+            return false;
+        }
+    }
     if (IMG_SavePNG(surface.get(), temporary.c_str()) != 0) {
         _error = "cannot write '" + _path + "': " + IMG_GetError();
         std::remove(temporary.c_str());

@@ -24,8 +24,14 @@ public:
     // The pixel as drawn, after the renderer has finished its queued work.
     engine::Color ReadPixel(int _x, int _y);
     // Writes a PNG next to the target and renames it over the target, so a failed write never
-    // leaves a torn file; false (and a message in _error) on failure.
+    // leaves a torn file; false (and a message in _error) on failure, or when something other than
+    // a regular file stands at the target or at the name written first (TargetProblem).
     bool SavePng(const std::string& _path, std::string& _error);
+
+    // Why a picture may not be written to _path, or empty when it may: there is nothing there yet,
+    // or a regular file. A symbolic link, a named pipe, a device, a folder or a socket there would
+    // be replaced (or written through), so they are refused.
+    static std::string TargetProblem(const std::string& _path);
 
     // The picture itself (RGBA, 4 bytes a pixel), as of the last Finish.
     const SDL_Surface& Surface() const { return *surface; }

@@ -2,13 +2,18 @@
 
 #include <functional>
 
+#include "content/difficulty/DifficultyContent.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderMath.h"
 #include "engine/ui/Button.h"
+#include "game/battle/BEnemyAI.h"
+#include "game/battle/BFlyerAgent.h"
 #include "game/battle/BPlayerInput.h"
 #include "game/battle/BZipstreakAgent.h"
 #include "game/battle/BattleLeads.h"
 #include "game/core/BattleManager.h"
+#include "game/core/DifficultyTables.h"
 #include "game/core/PlayerManager.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/ui/BGirlSelectOverlay.h"
@@ -68,6 +73,46 @@ TEST_F(BattleSceneTest, HeroineSwappedInMidBattleFightsWithTheSameControls) {
     Step(0.6);
     EXPECT_GE(strikes, 1) << "J did not reach the new heroine";
     EXPECT_LT(enemy->Health(), enemyHealth);
+}
+
+TEST_F(BattleSceneTest, ABlockedCoalShotBurstsOnTheShield) {
+    // Every enemy of the island a flyer.
+    game::DifficultyTables tables = content::BuildDifficultyTables();
+    tables.difficultyWeights = {game::EnemyWeight{.squidWeight = 1.0f}};
+    ASSERT_TRUE(game::DifficultyTables::Install(tables));
+    app::SkipTutorialInSave();
+    game::AutoPlayer& bot = Play(1.0);
+    ASSERT_TRUE(StepUntil([] { return game::BattleManager::InBattle(); }, 40.0));
+    engine::Destroy(&bot);
+    auto* flyer = dynamic_cast<game::BFlyerAgent*>(game::EnemyLeadAgent());
+    ASSERT_NE(flyer, nullptr);
+    // The test throws; the flyer's own decisions stop.
+    for (game::BEnemyAIBase* ai : flyer->gameObject().GetComponents<game::BEnemyAIBase>()) world->Destroy(ai);
+    ASSERT_TRUE(StepUntil([&] { return !flyer->IsAttacking && flyer->CanAttack(); }, 5.0));
+    game::BAgent* heroine = game::PlayerLeadAgent();
+    const float health = heroine->Health();
+    engine::Input::PushKey(engine::Key::K, true);
+    ASSERT_TRUE(StepUntil([&] { return heroine->IsBlocking() && heroine->ShieldEffect(); }, 2.0));
+    Step(0.3);
+
+    const engine::Vec2 from = flyer->SpawnPosition();
+    flyer->DoBasicAttack();
+    const auto burst = [this]() -> const engine::GameObject* {
+        for (const std::unique_ptr<engine::GameObject>& object : world->Objects())
+            if (object->name == "CoalImpactFX" && object->ActiveInHierarchy()) return object.get();
+        return nullptr;
+    };
+    ASSERT_TRUE(StepUntil([&] { return burst() != nullptr; }, 3.0));
+    const engine::Vec2 at = burst()->transform().GetPosition();
+    const std::optional<engine::Rect> shield = engine::DrawnBounds(*heroine->ShieldEffect());
+    ASSERT_TRUE(shield);
+    // It burst on the shield's side that faces the flyer, within a frame's flight of its rim,
+    // and the blow was taken on the guard.
+    EXPECT_TRUE(shield->Contains(at)) << "burst at " << at.x << " with the shield from " << shield->x << " to "
+                                      << shield->Max().x;
+    EXPECT_GT(at.x, shield->Center().x + 0.6f * shield->width * 0.5f);
+    EXPECT_LT(at.x, from.x);
+    EXPECT_FLOAT_EQ(heroine->Health(), health);
 }
 
 }  // namespace

@@ -1,23 +1,32 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/serialization/Base64.h"
+#include "engine/serialization/NrbfWriter.h"
+#include "engine/store/PendingFlushRetry.h"
+#include "engine/store/SqliteStore.h"
 #include "game/core/BTimerHUD.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
+#include "game/core/SaveChunks.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/world/BPlayerNavParty.h"
 #include "game/world/BWorldMapDragger.h"
 #include "game/world/BWorldMapGenerator.h"
 #include "platform/sdl/SdlHandles.h"
 #include "src/AppBoot.h"
-#include "tests/support/ScreenshotPixels.h"
+#include "tests/game/core/SaveLoadTestSupport.h"
 #include "tests/support/GameplaySession.h"
+#include "tests/support/ScreenshotPixels.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -38,7 +47,9 @@ TEST_F(GameplaySceneTest, FreshSaveWalksTheTutorialAndSkippingItWalksTheIsland) 
         store.DeleteAll();
         game::BTutorialManager::InTutorial = true;
         if (c.skipTutorial) app::SkipTutorialInSave();
-        Play(12.0);
+        // Until the first battle is on: the run's first enemies are weak, so the bot soon wins it.
+        Play(1.0);
+        for (int frame = 0; frame < 15 * 60 && !game::BattleManager::InBattle(); ++frame) StepFrame();
 
         EXPECT_EQ(game::BTutorialManager::InTutorial, !c.skipTutorial);
         const game::BWorldMapDragger* dragger = game::BWorldMapDragger::Instance();
@@ -64,6 +75,52 @@ TEST_F(GameplaySceneTest, FreshSaveWalksTheTutorialAndSkippingItWalksTheIsland) 
         EXPECT_EQ(game::PlayerManager::GlobalProgress(), c.progress);
         EXPECT_LT(game::BTimerHUD::timer, game::DesignValues::TimerValues::TotalTime);
     }
+}
+
+// A save whose active-heroine index points past the one unlocked heroine used to start a run with
+// nobody on the island and nothing to do.
+TEST_F(GameplaySceneTest, SaveWithAnImpossibleHeroineIndexStillPlays) {
+    using namespace save_testing;
+    const auto player = WithPrimitive(WithObject(PlayerGraph(), "unlockedGirls", EnumList("Alien", {3})), "unlockedGirlIndex",
+                                      std::int32_t{127});
+    const auto record = WithObject(FullRecordGraph(), "playerData", player);
+    game::SaveChunks::Write(store, engine::Base64Encode(engine::nrbf::Write(engine::nrbf::Value(record)).Value()));
+    Play(12.0);
+
+    EXPECT_EQ(game::PlayerManager::GetActiveAlien(), game::Alien::Voltcrag);
+    ASSERT_TRUE(game::BPlayerNavParty::Instance() && game::BPlayerNavParty::Instance()->currentGirl);
+    EXPECT_GE(bot->Tally().roomsEntered, 1) << "the heroine walks on";
+}
+
+// With another process holding the store's file, every save used to wait two seconds on the frame.
+// Now the frames go on, the saves wait, and they reach the file once it is free again.
+TEST_F(GameplaySceneTest, SavesWaitForAStoreHeldElsewhereWithoutHoldingUpTheGame) {
+    testing_support::TempDirectory folder;
+    const auto file = folder / engine::SqliteStore::FileName;
+    const auto sqlite = engine::SqliteStore::Open(file);
+    ASSERT_TRUE(sqlite);
+    const engine::ScopedCurrentStore current(*sqlite);
+    app::SkipTutorialInSave();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const auto start = std::chrono::steady_clock::now();
+    Play(12.0);
+    const auto played = std::chrono::steady_clock::now() - start;
+    ASSERT_GE(bot->Tally().roomsEntered, 1) << "entering a room saves";
+    EXPECT_TRUE(sqlite->HasPendingChanges());
+    EXPECT_LT(played, std::chrono::seconds(8)) << "twelve seconds of frames held up by the saves";
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    Step(engine::PendingFlushRetry::RetrySeconds + 0.5);
+    EXPECT_FALSE(sqlite->HasPendingChanges());
+    const auto reopened = engine::SqliteStore::Open(file);
+    ASSERT_TRUE(reopened);
+    const engine::Expected<game::SaveLoadManager> saved = game::SaveLoadManager::ReadStored(*reopened);
+    ASSERT_TRUE(saved) << saved.Error().message;
+    EXPECT_EQ(saved->playerData->GoldCount(), game::PlayerManager::GoldCount());
 }
 
 TEST(GameplayScene, BotRunScreenshotShowsTheRoomWithTheRunTimer) {

@@ -17,7 +17,8 @@ const std::vector<std::string_view> AllPaths{
     paths::ButtonPress,   paths::ButtonRelease, paths::ButtonConfirm, paths::ButtonBack,
     paths::MenuWhooshIn,  paths::MenuWhooshOut, paths::Heal,          paths::MenuMusic,
     paths::ButtonForward, paths::ButtonBackward, paths::ButtonBig,    paths::MenuIn,
-    paths::MenuOut};
+    paths::MenuOut,       paths::GiftDrop,       paths::GiftOpen,     paths::Purchase,
+    paths::StationOpen,   paths::NewBestSting};
 
 TEST(Sounds, EveryPathHoldsAnAudibleClipAndSynthesisRepeatsExactly) {
     content::RegisterSounds();

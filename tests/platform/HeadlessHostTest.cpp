@@ -2,9 +2,11 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -122,6 +124,48 @@ TEST_F(HeadlessHostTest, ScreenshotThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(platform::HeadlessHost(Settings(2, png.string())).Run(*world, LeftHalfRed), 1);
     EXPECT_TRUE(log.Contains("cannot write")) << log.Text();
     EXPECT_TRUE(fs::is_empty(folder));
+}
+
+// The picture is written beside the target and renamed over it, which replaced whatever stood
+// there: a symbolic link (not the file it names), a named pipe, a device node.
+TEST_F(HeadlessHostTest, ScreenshotRefusesATargetThatIsNotARegularFile) {
+    std::ofstream(folder / "precious.txt") << "keep me";
+    fs::create_symlink(folder / "precious.txt", folder / "link.png");
+    ASSERT_EQ(mkfifo((folder / "pipe.png").c_str(), 0644), 0);
+    fs::create_directory(folder / "folder.png");
+    std::ofstream(folder / "old.png") << "an old picture";
+    fs::create_symlink(folder / "precious.txt", folder / "partial.png.partial");
+
+    const struct {
+        const char* target;
+        const char* says;
+        bool before;
+    } cases[] = {
+        {"link.png", "it is a symbolic link", true},
+        {"pipe.png", "it is a named pipe", true},
+        {"folder.png", "it is a folder", true},
+        {"partial.png", "it is a symbolic link", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        engine::LogCapture log;
+        const int updatesBefore = counter->updates;
+        EXPECT_EQ(platform::HeadlessHost(Settings(2, (folder / c.target).string())).Run(*world, LeftHalfRed), 1);
+        EXPECT_TRUE(log.Contains(c.says)) << log.Text();
+        if (c.before) {
+            EXPECT_EQ(counter->updates, updatesBefore) << "refused before the run";
+        }
+    }
+    EXPECT_TRUE(fs::is_symlink(folder / "link.png"));
+    std::string kept;
+    std::getline(std::ifstream(folder / "precious.txt"), kept);
+    EXPECT_EQ(kept, "keep me");
+    EXPECT_EQ(fs::status(folder / "pipe.png").type(), fs::file_type::fifo);
+
+    // A regular file is replaced as before.
+    EXPECT_EQ(platform::HeadlessHost(Settings(2, (folder / "old.png").string())).Run(*world, LeftHalfRed), 0);
+    const platform::SurfacePtr loaded(IMG_Load((folder / "old.png").string().c_str()));
+    EXPECT_TRUE(loaded) << IMG_GetError();
 }
 
 TEST_F(HeadlessHostTest, ScreenshotWithoutFontsFailsBeforeRunning) {

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlDrawer.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -195,7 +196,7 @@ TEST_F(SdlDrawerTest, TextCacheStaysBounded) {
     const std::size_t capacity = platform::SdlTextCache::Capacity;
     for (std::size_t i = 0; i < capacity + 20; ++i) {
         list.Clear(Width, Height, Black);
-        list.AddText(DrawText{"t" + std::to_string(i), {0, 0}, 12, Color::White(), false});
+        list.AddText(DrawText{fmt::format("t{}", i), {0, 0}, 12, Color::White(), false});
         canvas->Draw(list);
     }
     EXPECT_EQ(canvas->Drawer().Texts().Size(), capacity);

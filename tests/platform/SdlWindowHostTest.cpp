@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -90,6 +91,31 @@ TEST_F(SdlWindowHostTest, StatsPrintOneBlockForTheFramesDrawn) {
     for (const char* row : {"update ms", "frame build ms", "draw/present ms", "frame ms", "draw calls", "vertices"})
         EXPECT_NE(out.find(row), std::string::npos) << row << " missing from\n" << out;
     EXPECT_NE(out.find("  vertices                 6         6         6         6"), std::string::npos) << out;
+}
+
+// The window filters scaled sprites; once it is closed, renderers made later in the process (the
+// drawer's software canvas) must get SDL's nearest-pixel scaling again, or what was set before.
+TEST_F(SdlWindowHostTest, LeavesSdlHintsAsItFoundThem) {
+    const struct {
+        const char* name;
+        const char* before;
+    } cases[] = {{"hints unset", nullptr}, {"hints set by someone else", "best"}};
+    const auto nothing = [](const engine::World&, engine::DrawList&) {};
+    world->CreateObject("player")->AddComponent<ScriptedPlayer>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* hint : {SDL_HINT_RENDER_SCALE_QUALITY, SDL_HINT_ANDROID_TRAP_BACK_BUTTON}) {
+            if (c.before) SDL_SetHint(hint, c.before);
+            else SDL_ResetHint(hint);
+        }
+        engine::LogCapture log;
+        ASSERT_EQ(platform::SdlWindowHost(settings).Run(*world, nothing), 0) << log.Text();
+        for (const char* hint : {SDL_HINT_RENDER_SCALE_QUALITY, SDL_HINT_ANDROID_TRAP_BACK_BUTTON}) {
+            const char* after = SDL_GetHint(hint);
+            EXPECT_EQ(after ? std::string(after) : "(unset)", c.before ? c.before : "(unset)") << hint;
+            SDL_ResetHint(hint);
+        }
+    }
 }
 
 TEST_F(SdlWindowHostTest, NoVideoGivesAClearErrorAndExitCode) {

@@ -2,18 +2,28 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/serialization/Base64.h"
+#include "engine/serialization/NrbfWriter.h"
+#include "engine/store/DataDirectoryLock.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SqliteStore.h"
+#include "game/core/PlayerManager.h"
+#include "game/core/SaveChunks.h"
 #include "game/core/SaveLoadManager.h"
+#include "game/core/SaveLoadManagerJson.h"
 #include "platform/sdl/SdlHandles.h"
+#include "tests/game/core/SaveLoadTestSupport.h"
+#include "tests/support/ScreenshotPixels.h"
 
 namespace {
 
@@ -47,8 +57,9 @@ TEST_F(AppBootTest, HeadlessRunWritesTheLastFrameAtTheAskedSize) {
 }
 
 TEST_F(AppBootTest, SeedMakesTheRandomSequenceRepeat) {
-    const auto firstDrawAfterRun = [](std::string_view _seed) {
-        EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--seed", _seed}), 0);
+    const std::string data = (folder / "data").string();
+    const auto firstDrawAfterRun = [&](std::string_view _seed) {
+        EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--seed", _seed, "--data-dir", data}), 0);
         return engine::Random::Stream().NextU64();
     };
     const std::uint64_t a = firstDrawAfterRun("42");
@@ -66,7 +77,20 @@ TEST_F(AppBootTest, ExitCodesTellHelpBadFlagsAndFailedRunsApart) {
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("--frames 'x'"), std::string::npos);
 
     const std::string unwritable = (folder / "no-such-folder" / "frame.png").string();
-    EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--screenshot", unwritable}), 1);
+    EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--screenshot", unwritable, "--data-dir", (folder / "data").string()}), 1);
+}
+
+TEST_F(AppBootTest, ScreenshotOverASymbolicLinkIsRefusedAndTheLinkedFileKept) {
+    const fs::path kept = folder / "notes.txt";
+    std::ofstream(kept) << "mine";
+    fs::create_symlink(kept, folder / "shot.png");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--screenshot", (folder / "shot.png").string(), "--data-dir",
+                      (folder / "data").string()}),
+              1);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("it is a symbolic link"), std::string::npos);
+    EXPECT_TRUE(fs::is_symlink(folder / "shot.png"));
+    EXPECT_EQ(fs::file_size(kept), 4u);
 }
 
 TEST_F(AppBootTest, SceneFlagStartsOnTheNamedSceneAndRefusesAnUnknownOne) {
@@ -141,6 +165,104 @@ TEST_F(AppBootTest, StatsFlagPrintsOneBlockOfFrameStatisticsAtExit) {
         }
     }
     EXPECT_NE(out.find("bot: "), std::string::npos) << "the bot's summary still follows";
+}
+
+// Pixels of the notice's amber band along the bottom edge of a screenshot.
+int NoticePixels(const std::string& _png) {
+    const platform::SurfacePtr shot(IMG_Load(_png.c_str()));
+    if (!shot) return -1;
+    return testing_support::CountNear(shot.get(), {0, shot->h * 9 / 10, shot->w, shot->h / 10}, engine::Color::Hex(0xb8560f), 24);
+}
+
+// A save that could be read but not written (here another process holds its file) used to come up
+// as a new game. Now the game plays on it and tells the player that nothing is being kept.
+TEST_F(AppBootTest, AStoreThatCannotBeWrittenPlaysOnTheSaveAndSaysNothingIsKept) {
+    const fs::path data = folder / "data";
+    {
+        const auto store = engine::SqliteStore::Open(data / engine::SqliteStore::FileName);
+        ASSERT_TRUE(store);
+        game::SaveChunks::Write(*store, engine::Base64Encode(engine::nrbf::Write(engine::nrbf::Value(save_testing::FullRecordGraph())).Value()));
+        ASSERT_TRUE(store->Flush());
+    }
+    const std::string png = (folder / "shot.png").string();
+    const std::string dataDir = data.string();
+    const std::vector<std::string_view> run = {"--headless", "--bot", "--seconds", "4", "--seed", "4", "--window", "640x360",
+                                               "--screenshot", png, "--data-dir", dataDir};
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((data / engine::SqliteStore::FileName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const std::string held = BotSummary(run);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_EQ(held.find("waiting at the heroine select"), std::string::npos) << "the save was taken for a new game: " << held;
+    EXPECT_GT(NoticePixels(png), 1500);
+    const auto stored = StoredRecord(data);
+    ASSERT_TRUE(stored) << stored.Error().message;
+    EXPECT_EQ(game::SaveLoadManagerJson::ToJson(*stored).at("playerData").at("roundsPlayed"), 345) << "nothing was written";
+
+    BotSummary(run);
+    EXPECT_EQ(NoticePixels(png), 0) << "the notice shows only while saves cannot be kept";
+}
+
+// Two copies of the game on one data folder both wrote the store, and one run's progress was lost.
+TEST_F(AppBootTest, ASecondCopyOnTheSameDataFolderSaysSoAndLeavesWhileTheSaveCanStillBeRead) {
+    const std::string data = (folder / "data").string();
+    ASSERT_EQ(Skerry({"--headless", "--frames", "1", "--skip-tutorial", "--data-dir", data}), 0);
+    {
+        const engine::DataDirectoryLock running = engine::DataDirectoryLock::Take(folder / "data");
+        ASSERT_EQ(running.Result(), engine::DataDirectoryLock::Outcome::Held);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--data-dir", data}), 1);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("the game is already running with the data folder " + data + " (process " + std::to_string(getpid()) + ")"),
+                  std::string::npos)
+            << said;
+
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(Skerry({"--verify-save", "--data-dir", data}), 0);
+        EXPECT_EQ(Skerry({"--dump-save", "--data-dir", data}), 0);
+        EXPECT_NE(::testing::internal::GetCapturedStdout().find("loads"), std::string::npos);
+    }
+    EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--data-dir", data}), 0) << "the lock goes with the copy that held it";
+}
+
+TEST_F(AppBootTest, ModsFlagUnlocksAndEquipsTheModsInTheSave) {
+    const std::string data = (folder / "data").string();
+    const struct {
+        std::vector<std::string_view> mods;
+        int slot1, slot2;
+    } cases[] = {{{"--mods", "Poison,Crit"}, 0, 8}, {{"--mods", "IdleEarn"}, 6, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mods[1]);
+        std::vector<std::string_view> arguments{"--headless", "--frames", "1", "--data-dir", data};
+        arguments.insert(arguments.end(), c.mods.begin(), c.mods.end());
+        ASSERT_EQ(Skerry(arguments), 0);
+        game::PlayerManager::ReplaceInstance(game::PlayerManager{});
+        const auto store = engine::SqliteStore::Open(folder / "data" / engine::SqliteStore::FileName);
+        ASSERT_TRUE(store);
+        const engine::ScopedCurrentStore current(*store);
+        game::SaveLoadManager::Load();
+        EXPECT_EQ(game::PlayerManager::SlotOneIndex(), c.slot1);
+        EXPECT_EQ(game::PlayerManager::SlotTwoIndex(), c.slot2);
+        EXPECT_TRUE(game::PlayerManager::IsModUnlocked(static_cast<game::ModType>(c.slot1)));
+    }
+}
+
+TEST_F(AppBootTest, TheBotWithModsPlaysItsOwnRunAndDefeatsAtLeastAsMany) {
+    // Poison and crit send the same seeded run another way, and this run does no worse for them.
+    const std::string data = (folder / "data").string();
+    const std::string plain =
+        BotSummary({"--headless", "--bot", "--skip-tutorial", "--seconds", "120", "--seed", "3", "--data-dir", data + "1"});
+    const std::string modded = BotSummary({"--headless", "--bot", "--skip-tutorial", "--mods", "Poison,Crit", "--seconds",
+                                           "120", "--seed", "3", "--data-dir", data + "2"});
+    EXPECT_NE(plain, modded);
+    const auto defeated = [](const std::string& _summary) {
+        const std::size_t at = _summary.find("enemies defeated ");
+        return at == std::string::npos ? -1 : std::stoi(_summary.substr(at + 17));
+    };
+    EXPECT_GE(defeated(modded), defeated(plain)) << plain << modded;
+    EXPECT_GT(defeated(plain), 0) << plain;
 }
 
 TEST_F(AppBootTest, BotStartsOnTheGameplaySceneUnlessTheSceneFlagSaysOtherwise) {

@@ -56,6 +56,13 @@ TEST(AppOptions, GoodCommandLinesSetWhatTheyName) {
              EXPECT_FALSE(_o.bot);
              EXPECT_FALSE(_o.skipTutorial);
              EXPECT_FALSE(_o.stats);
+             EXPECT_TRUE(_o.mods.empty());
+         }},
+        {{"--mods", "Poison,Crit"}, [](const AppOptions& _o) {
+             EXPECT_EQ(_o.mods, (std::vector<game::ModType>{game::ModType::Poison, game::ModType::Crit}));
+         }},
+        {{"--mods=ActiveRefresh"}, [](const AppOptions& _o) {
+             EXPECT_EQ(_o.mods, (std::vector<game::ModType>{game::ModType::ActiveRefresh}));
          }},
         {{"--stats"}, [](const AppOptions& _o) { EXPECT_TRUE(_o.stats); }},
         {{"--headless", "--stats"}, [](const AppOptions& _o) { EXPECT_TRUE(_o.stats && _o.headless); }},
@@ -93,6 +100,12 @@ TEST(AppOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--bot=yes"}, "--bot takes no value"},
         {{"--skip-tutorial=1"}, "--skip-tutorial takes no value"},
         {{"--scene"}, "--scene needs a value (NAME)"},
+        {{"--mods", "Poison,Fire"}, "--mods: 'Fire' is not a mod (one of Poison, Gear, Heal"},
+        {{"--mods", "poison"}, "--mods: 'poison' is not a mod"},
+        {{"--mods="}, "--mods: '' is not a mod"},
+        {{"--mods", "Crit,"}, "--mods: '' is not a mod"},
+        {{"--mods", "Crit,Crit"}, "--mods names Crit twice"},
+        {{"--mods", "Poison,Crit,Heal"}, "--mods 'Poison,Crit,Heal' is not one or two mods"},
         {{"--headless", "--screenshot", "--frames", "3"}, "--screenshot needs a value (FILE)"},
         {{"--bogus"}, "unknown option '--bogus' (see --help)"},
         {{"--bogus=1"}, "unknown option '--bogus'"},
@@ -122,6 +135,7 @@ TEST(AppOptions, HelpListsEveryFlagWithItsValue) {
         SCOPED_TRACE(flag);
         EXPECT_NE(help.find(std::string("  ") + flag + " "), std::string::npos) << help;
     }
+    for (const std::string_view mod : game::ModTypeNames) EXPECT_NE(help.find(mod), std::string::npos) << mod;
     for (const app::AppFlag& flag : app::AppFlags()) {
         SCOPED_TRACE(flag.name);
         EXPECT_NE(help.find(flag.help), std::string::npos);

@@ -11,8 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
-#include "game/battle/BattleModHooks.h"
-#include "game/core/BattleHooks.h"
+#include "game/app/GameStatics.h"
 #include "game/core/BattleManager.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "tests/support/AgentRig.h"
@@ -32,8 +31,9 @@ inline std::vector<RigClip> AgentCoreClips() {
     };
 }
 
-// A battle world: every static the battle reads (state machine, hooks of collaborators, mod hooks,
-// tutorial lesson flags, the random stream) starts from a known state and is put back afterwards.
+// A battle world: every static the battle reads (state machine, the collaborators' flags, mod
+// statics, tutorial lesson flags, the random stream) starts from a known state and is put back
+// afterwards.
 // The scripted first play is over (InTutorial clear), so perfect blocks count.
 class BattleFixture : public WorldFixture {
 protected:
@@ -48,20 +48,8 @@ protected:
     }
 
     static void ResetStatics() {
-        game::BattleHooks::ResetAll();
-        game::BattleModHooks::ResetAll();
-        using Tutorial = game::BTutorialManager;
-        Tutorial::InTutorial = false;
-        Tutorial::PauseStaminaFill = false;
-        Tutorial::ForceKeepBlockButtonHeldDown = false;
-        Tutorial::ForcePerfectBlock = false;
-        Tutorial::InBlockTutorial = false;
-        Tutorial::InCounterAttackTutorial = false;
-        Tutorial::InStunTutorial = false;
-        Tutorial::InChargeAttackTutorial = false;
-        Tutorial::ChargeTutorialInputOverride = false;
-        Tutorial::ForceDisableAttack = false;
-        Tutorial::ForceDisableBlock = false;
+        game::GameStatics::ResetAll();
+        game::BTutorialManager::InTutorial = false;
     }
 
     // A rigged object (AgentRig.h) carrying a new T; its Start runs on the next frame.

@@ -11,8 +11,9 @@
 #include "engine/services/Network.h"
 #include "engine/services/RewardedAdService.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/store/PendingFlushRetry.h"
 #include "engine/ui/PointerRouter.h"
-#include "game/core/SaveLoadManager.h"
+#include "game/app/GameStatics.h"
 #include "game/debug/AutoPlayer.h"
 
 namespace testing_support {
@@ -28,11 +29,12 @@ public:
         engine::Network::Install(std::make_unique<engine::FixedNetwork>(false));
         engine::RewardedAds::Install(std::make_shared<engine::NoAdvertService>());
         engine::Audio::InstallBackend(nullptr);
-        game::SaveLoadManager::InstallHooks();
+        game::GameStatics::ResetAll();
         engine::Screen::SetSize(1280, 720);
         engine::Input::Reset();
         world = std::make_unique<engine::World>();
         world->System<engine::PointerRouter>();
+        world->System<engine::PendingFlushRetry>();
         content::RegisterAll();
     }
 

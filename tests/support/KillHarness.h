@@ -18,12 +18,13 @@ struct KilledChild {
     int exitCode = 0;
 };
 
+using ChildWork = std::function<void(const std::function<void()>& _ready)>;
+
 // Forks a child that runs _work until it is killed. _work calls the ready function it is handed
-// once its first unit of work is safely done (a flush, a save); the parent then lets it run on for
-// a random moment of up to _maxMicroseconds and kills it with SIGKILL — the crash a torn write
-// would come from. _work must never return normally; if it does, the child exits with code 6.
-inline KilledChild KillMidWork(const std::function<void(const std::function<void()>& _ready)>& _work,
-                               engine::RandomStream& _random, int _maxMicroseconds) {
+// once its first unit of work is safely done (a flush, a save); the parent then runs _whileReady
+// and kills the child with SIGKILL — the crash a torn write would come from. _work must never
+// return normally; if it does, the child exits with code 6.
+inline KilledChild KillWhenReady(const ChildWork& _work, const std::function<void()>& _whileReady) {
     KilledChild result;
     int ready[2];
     if (pipe(ready) != 0) return result;
@@ -43,7 +44,7 @@ inline KilledChild KillMidWork(const std::function<void(const std::function<void
     close(ready[1]);
     pollfd wait{ready[0], POLLIN, 0};
     result.reachedReady = poll(&wait, 1, 5000) == 1;
-    if (result.reachedReady) usleep(static_cast<useconds_t>(_random.Range(0, _maxMicroseconds)));
+    if (result.reachedReady) _whileReady();
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -51,6 +52,17 @@ inline KilledChild KillMidWork(const std::function<void(const std::function<void
     result.killedBySignal = WIFSIGNALED(status);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
     return result;
+}
+
+// Kills the working child a random moment of up to _maxMicroseconds after it is ready.
+inline KilledChild KillMidWork(const ChildWork& _work, engine::RandomStream& _random, int _maxMicroseconds) {
+    return KillWhenReady(_work, [&] { usleep(static_cast<useconds_t>(_random.Range(0, _maxMicroseconds))); });
+}
+
+// Runs _beside in this process once the working child is ready, then kills the child. False when
+// the child never got ready.
+inline bool BesideWorkingChild(const ChildWork& _work, const std::function<void()>& _beside) {
+    return KillWhenReady(_work, _beside).reachedReady;
 }
 
 }  // namespace testing_support

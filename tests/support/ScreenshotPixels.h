@@ -1,12 +1,21 @@
 #pragma once
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Screen.h"
+#include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SoftwareCanvas.h"
 
 namespace testing_support {
 
@@ -35,6 +44,22 @@ inline int CountNear(SDL_Surface* _surface, SDL_Rect _area, engine::Color _colou
                 ++count;
     }
     return count;
+}
+
+// The world's frame as a window of the screen's size would show it, drawn offscreen with the real
+// fonts and written to _png on the way; null when it cannot be drawn.
+inline platform::SurfacePtr RenderFrame(const engine::World& _world, const std::string& _png) {
+    std::string error;
+    static const std::shared_ptr<platform::SdlFonts> fonts = platform::SdlFonts::Open(platform::FontFiles{}, error);
+    const int width = engine::Screen::Width(), height = engine::Screen::Height();
+    const std::unique_ptr<platform::SoftwareCanvas> canvas = platform::SoftwareCanvas::Create(width, height, fonts, error);
+    if (!canvas) return nullptr;
+    engine::DrawList list;
+    list.Clear(width, height, engine::Color::Black());
+    engine::FrameRenderer::Build(_world, list);
+    canvas->Draw(list);
+    if (!canvas->SavePng(_png, error)) return nullptr;
+    return platform::SurfacePtr(IMG_Load(_png.c_str()));
 }
 
 }  // namespace testing_support

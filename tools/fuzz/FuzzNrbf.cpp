@@ -49,6 +49,9 @@ void ExerciseAccessors(const Value& _root) {
 
 }  // namespace
 
+// libFuzzer's entry point, called once per input.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _size);
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _size) {
     const std::string_view text(reinterpret_cast<const char*>(_data), _size);
     const auto decoded = engine::Base64Decode(text);

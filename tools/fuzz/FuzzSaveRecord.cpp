@@ -15,6 +15,9 @@
 using game::SaveLoadManager;
 using game::Utilities;
 
+// libFuzzer's entry point, called once per input.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _size);
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _size) {
     const std::string_view text(reinterpret_cast<const char*>(_data), _size);
     const bool isBase64 = engine::Base64Decode(text).HasValue();

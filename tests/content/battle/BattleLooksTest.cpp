@@ -146,11 +146,11 @@ TEST_F(BattleLooks, EveryEnemyDrawsAtItsPlaceInIdleAndMidAttack) {
             Draw();
             Save(name + "-" + attack + "-" + label);
         }
-        for (const char* clip : {"Attack2", "Block", "Stun", "DeathIdle", "TakeHitNormal"}) {
-            if (!rig->HasClip(clip)) continue;
-            Pose(*rig, clip, std::string_view(clip) == "Attack2" ? rig->GetClipDuration(clip) * 0.6f : 0.1f);
+        for (const char* other : {"Attack2", "Block", "Stun", "DeathIdle", "TakeHitNormal"}) {
+            if (!rig->HasClip(other)) continue;
+            Pose(*rig, other, std::string_view(other) == "Attack2" ? rig->GetClipDuration(other) * 0.6f : 0.1f);
             Draw();
-            Save(name + "-" + clip);
+            Save(name + "-" + other);
         }
         world->Destroy(enemy);
         StepFrames(1);

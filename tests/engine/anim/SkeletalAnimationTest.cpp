@@ -12,7 +12,7 @@
 #include "engine/time/Time.h"
 #include "tests/support/WorldFixture.h"
 
-namespace anim_tests {
+namespace {
 
 using engine::ClipBuilder;
 using engine::ClipEvent;
@@ -389,4 +389,4 @@ TEST_F(SkeletalAnimation, ClipQueriesAndMissingClips) {
     EXPECT_EQ(rig->GetCurrent(0), nullptr);
 }
 
-}  // namespace anim_tests
+}  // namespace

@@ -183,6 +183,24 @@ TEST_F(Localization, ShippedTranslationsOnlyHoldEnglishTerms) {
     }
 }
 
+// Every text the player sees is translated: no language falls back to English for any term.
+TEST_F(Localization, ShippedTranslationsHoldEveryEnglishTerm) {
+    const std::filesystem::path folder = engine::Paths::ContentDirectory() / "text";
+    auto read = [&](const std::filesystem::path& _file) {
+        std::ifstream in(_file, std::ios::binary);
+        return engine::LanguageTable::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    };
+    const auto english = read(folder / "en.json");
+    ASSERT_TRUE(english.table) << english.error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        const auto translation = read(entry.path());
+        ASSERT_TRUE(translation.table) << translation.error;
+        for (const auto& [term, text] : english.table->terms) EXPECT_TRUE(translation.table->terms.contains(term)) << term;
+    }
+}
+
 TEST_F(Localization, InstallReplacesTheCurrentServiceAndHandsBackThePrevious) {
     engine::Localization* const builtIn = &engine::Localization::Current();
     EXPECT_EQ(engine::Localization::Install(&texts), nullptr);

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -54,8 +55,8 @@ ClassPtr EveryPrimitive() {
     auto object = std::make_shared<ClassObject>("AllPrimitives", nrbf_test::GameLibrary.data());
     int index = 0;
     for (const Value& value : values) {
-        object->Add("p" + std::to_string(index), TypeInfo::OfPrimitive(PrimitiveTypeOf(*value.AsPrimitive())), value);
-        object->Add("o" + std::to_string(index++), TypeInfo::OfObject(), value);
+        object->Add(fmt::format("p{}", index), TypeInfo::OfPrimitive(PrimitiveTypeOf(*value.AsPrimitive())), value);
+        object->Add(fmt::format("o{}", index++), TypeInfo::OfObject(), value);
     }
     return object;
 }
@@ -122,7 +123,7 @@ TEST(NrbfReader, EveryArrayFormRoundTrips) {
 }
 
 TEST(NrbfReader, SharedObjectsAndStringsStayShared) {
-    const ClassPtr shared = MakeEnum("Alien", "Lib", 3);
+    const ClassPtr shared = std::make_shared<ClassObject>(ClassObject("Point", "Lib").Add("x", std::int32_t{3}));
     const Value text("twice");
     auto holder = std::make_shared<ClassObject>("Holder", "Lib");
     holder->AddObject("first", shared).AddObject("second", shared);
@@ -156,6 +157,32 @@ TEST(NrbfReader, ReadsDotNetStyleInlineRecords) {
     EXPECT_TRUE(Write(Value(*holder)));
 }
 
+// How earlier versions of the writer stored value types, and saves made then still hold them: as
+// records of their own after their holder, reached by a forward reference.
+TEST(NrbfReader, ReadsValueTypesStoredAsReferencedRecordsAndNestsThemWhenWritingAgain) {
+    StreamBytes stream;
+    stream.Header().U8(12).I32(2).Str("Lib");
+    stream.U8(5).I32(1).Str("Holder").I32(1).Str("kind").U8(4).Str("Kind").I32(2).I32(2);  // kind: class Kind
+    stream.U8(9).I32(3);                                                                    // forward reference
+    stream.U8(5).I32(3).Str("Kind").I32(1).Str("value__").Raw({0, 8}).I32(2).I32(7);        // Kind{7}, id 3
+    stream.End();
+
+    const auto holder = ReadClass(stream.bytes, "Holder");
+    ASSERT_TRUE(holder) << holder.Error().message;
+    const ClassPtr kind = (*holder)->GetObject("kind").Value();
+    ASSERT_TRUE(kind);
+    EXPECT_EQ(ReadEnum(kind).Value(), 7);
+    EXPECT_FALSE(kind->Layout().valueType) << "nothing in the stream says it is one";
+
+    // Written again as a value type, it comes back nested in place.
+    auto rebuilt = std::make_shared<ClassObject>("Holder", "Lib");
+    rebuilt->AddObject("kind", MakeEnum("Kind", "Lib", ReadEnum(kind).Value()));
+    const ClassPtr again = ReadBack(Written(rebuilt)).AsClass();
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->GetObject("kind").Value()->Layout().valueType);
+    EXPECT_EQ(ReadEnum(again->GetObject("kind").Value()).Value(), 7);
+}
+
 TEST(NrbfReader, EveryTruncationOfAValidStreamIsAnError) {
     for (const Bytes& stream : {Written(nrbf_test::CompactSample()), nrbf_test::DotNetStyleStream()}) {
         ASSERT_TRUE(Read(stream));
@@ -169,7 +196,7 @@ TEST(NrbfReader, EveryTruncationOfAValidStreamIsAnError) {
 TEST(NrbfReader, AnythingItAcceptsFromACorruptedStreamCanBeWrittenAgain) {
     const Bytes stream = Written(nrbf_test::CompactSample());
     for (std::size_t at = 0; at < stream.size(); ++at) {
-        for (const std::uint8_t flip : {0x01, 0xFF}) {
+        for (const std::uint8_t flip : {std::uint8_t{0x01}, std::uint8_t{0xFF}}) {
             Bytes corrupted = stream;
             corrupted[at] ^= flip;
             const auto value = Read(corrupted);
@@ -276,6 +303,26 @@ TEST(NrbfReader, RefusesMalformedStreamsWithAClearError) {
         ASSERT_FALSE(value);
         EXPECT_NE(value.Error().message.find(complaint), std::string::npos) << value.Error().message;
     }
+}
+
+TEST(NrbfReader, ErrorsQuoteNamesFromTheStreamEscaped) {
+    // Class and member names with control characters and bytes that are not UTF-8.
+    const std::string badName = "Save\xFF\x1B[31mLoad\nManager";
+    StreamBytes wrongMember;
+    wrongMember.Header().U8(4).I32(1).Str(badName).I32(1).Str("m\x80").Raw({1}).U8(4).I32(2).Str(badName).I32(0).End();
+    StreamBytes wrongRoot;
+    wrongRoot.Header().U8(4).I32(1).Str(badName).I32(0).End();
+
+    const auto mismatch = Read(wrongMember.bytes);
+    ASSERT_FALSE(mismatch);
+    const auto notTheRoot = ReadClass(wrongRoot.bytes, "SaveLoadManager");
+    ASSERT_FALSE(notTheRoot);
+    for (const std::string& message : {mismatch.Error().message, notTheRoot.Error().message}) {
+        SCOPED_TRACE(message);
+        EXPECT_NE(message.find("Save\\xFF\\x1B[31mLoad\\x0AManager"), std::string::npos);
+        for (const char c : message) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F);
+    }
+    EXPECT_NE(mismatch.Error().message.find("member 'm\\x80'"), std::string::npos);
 }
 
 TEST(NrbfReader, LimitsCanBeTightened) {

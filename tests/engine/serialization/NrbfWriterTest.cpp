@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
 #include "tests/engine/serialization/NrbfTestSupport.h"
 
@@ -59,6 +60,58 @@ TEST(NrbfWriter, NestedObjectsAreReferencedAndLaterInstancesReuseTheClassRecord)
                                   0x02, 0x00, 0x00, 0x00},
                                  {0x0B}});
     EXPECT_EQ(Written(pair), expected);
+}
+
+// .NET nests value types where they are held, with a negative id nothing refers to; a reader that
+// copies a value type when it reads its record would otherwise copy it before it is filled in.
+TEST(NrbfWriter, ValueTypesAreNestedInPlaceAsDotNetWritesThem) {
+    auto holder = std::make_shared<ClassObject>("H", "L");
+    holder->AddObject("a", MakeEnum("E", "L", 1)).AddObject("b", MakeEnum("E", "L", 2));
+    const Bytes expected = Join({Header,
+                                 {0x0C, 0x02, 0x00, 0x00, 0x00, 0x01, 'L'},                    // BinaryLibrary 2 "L"
+                                 {0x05, 0x01, 0x00, 0x00, 0x00, 0x01, 'H', 0x02, 0x00, 0x00, 0x00,
+                                  0x01, 'a', 0x01, 'b', 0x04, 0x04,                            // two Class members
+                                  0x01, 'E', 0x02, 0x00, 0x00, 0x00, 0x01, 'E', 0x02, 0x00, 0x00, 0x00,
+                                  0x02, 0x00, 0x00, 0x00},                                     // library 2
+                                 {0x05, 0xFD, 0xFF, 0xFF, 0xFF, 0x01, 'E', 0x01, 0x00, 0x00, 0x00,  // a: E, id -3, in place
+                                  0x07, 'v', 'a', 'l', 'u', 'e', '_', '_', 0x00, 0x08, 0x02, 0x00, 0x00, 0x00,
+                                  0x01, 0x00, 0x00, 0x00},
+                                 {0x01, 0xFC, 0xFF, 0xFF, 0xFF, 0xFD, 0xFF, 0xFF, 0xFF,       // b: ClassWithId -4 -> -3
+                                  0x02, 0x00, 0x00, 0x00},
+                                 {0x0B}});
+    EXPECT_EQ(Written(holder), expected);
+}
+
+TEST(NrbfWriter, ValueTypesInArraysAndPairsAreNestedInPlace) {
+    const ClassPtr dictionary = MakeDictionary(ItemType::OfEnum("E", "L"), ItemType::OfPrimitive(PrimitiveType::Int32),
+                                               {{Value(MakeEnum("E", "L", 3)), std::int32_t{9}}});
+    auto list = MakeList(ItemType::OfEnum("E", "L"), {Value(MakeEnum("E", "L", 5))});
+    auto holder = std::make_shared<ClassObject>("H", "L");
+    holder->AddObject("map", dictionary).AddObject("list", list);
+
+    // The reader marks a class as a value type only when a record of it stands nested in place.
+    const ClassPtr back = Read(Written(holder)).Value().AsClass();
+    const ClassPtr pair = back->GetObject("map").Value()->GetArray("KeyValuePairs").Value()->items[0].AsClass();
+    EXPECT_TRUE(pair->Layout().valueType);
+    EXPECT_TRUE(pair->GetObject("key").Value()->Layout().valueType);
+    EXPECT_TRUE(ReadList(back->GetObject("list").Value()).Value()[0].AsClass()->Layout().valueType);
+    EXPECT_EQ(ReadEnum(pair->GetObject("key").Value()).Value(), 3);
+}
+
+// In an Object slot .NET boxes a value type: an object of its own, referenced like any other.
+TEST(NrbfWriter, ValueTypeInAnObjectSlotIsBoxedAsAReferencedRecord) {
+    auto holder = std::make_shared<ClassObject>("H", "L");
+    holder->Add("o", TypeInfo::OfObject(), Value(MakeEnum("E", "L", 4)));
+    const Bytes expected = Join({Header,
+                                 {0x0C, 0x02, 0x00, 0x00, 0x00, 0x01, 'L'},
+                                 {0x05, 0x01, 0x00, 0x00, 0x00, 0x01, 'H', 0x01, 0x00, 0x00, 0x00, 0x01, 'o', 0x02,
+                                  0x02, 0x00, 0x00, 0x00},
+                                 {0x09, 0x03, 0x00, 0x00, 0x00},                               // MemberReference 3
+                                 {0x05, 0x03, 0x00, 0x00, 0x00, 0x01, 'E', 0x01, 0x00, 0x00, 0x00,
+                                  0x07, 'v', 'a', 'l', 'u', 'e', '_', '_', 0x00, 0x08, 0x02, 0x00, 0x00, 0x00,
+                                  0x04, 0x00, 0x00, 0x00},
+                                 {0x0B}});
+    EXPECT_EQ(Written(holder), expected);
 }
 
 TEST(NrbfWriter, StringsAreInlineOnceThenReferencedAndObjectMembersBoxPrimitives) {
@@ -149,6 +202,11 @@ TEST(NrbfWriter, RefusesGraphsItCannotStoreAndNamesTheCulprit) {
     badBounds->binaryType = BinaryArrayType::SingleOffset;
     auto singleWithShape = std::make_shared<ArrayObject>(*ArrayObject::OfObjects({Value()}));
     singleWithShape->lengths = {1};
+    // Seventy value types each nested in the next (a graph that holds one inside itself nests for ever).
+    const auto chainLayout =
+        std::make_shared<ClassLayout>(ClassLayout{"Link", "Lib", {MemberInfo{"next", TypeInfo::OfClass("Link", "Lib")}}, true});
+    Value chain;
+    for (int i = 0; i < 70; ++i) chain = Value(std::make_shared<ClassObject>(chainLayout, std::vector<Value>{chain}));
 
     const struct {
         const char* name;
@@ -175,6 +233,7 @@ TEST(NrbfWriter, RefusesGraphsItCannotStoreAndNamesTheCulprit) {
         {"date-time past 9999", ArrayObject::OfPrimitives(PrimitiveType::DateTime, {DateTime{DateTime::MaxTicks + 1}}),
          "outside 0001-01-01"},
         {"negative date-time", ArrayObject::OfPrimitives(PrimitiveType::DateTime, {DateTime{-1}}), "outside 0001-01-01"},
+        {"value types nested too deep", holdsText(TypeInfo::OfClass("Link", "Lib"), chain), "nests value types more than 64 deep"},
     };
     for (const auto& [name, root, complaint] : cases) {
         SCOPED_TRACE(name);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/AppName.h"
 #include "tests/support/TempDirectory.h"
 
 using engine::Paths;
@@ -32,7 +33,18 @@ private:
     std::optional<std::string> previous;
 };
 
-TEST(Paths, DataDirectoryFollowsOverrideThenXdgThenHome) {
+// The program's name picks the data folder and the environment variable: these tests run as "demo"
+// and leave whatever name the process had.
+class PathsTest : public testing::Test {
+protected:
+    void SetUp() override { engine::AppName::Set("demo"); }
+    void TearDown() override { engine::AppName::Set(previousName); }
+
+private:
+    std::string previousName = engine::AppName::Get();
+};
+
+TEST_F(PathsTest, DataDirectoryFollowsOverrideThenXdgThenHome) {
     const struct {
         const char* name;
         std::optional<std::string> override;
@@ -40,10 +52,10 @@ TEST(Paths, DataDirectoryFollowsOverrideThenXdgThenHome) {
         std::string expected;
     } cases[] = {
         {"override wins", "/custom/saves", "/xdg", "/custom/saves"},
-        {"absolute XDG_DATA_HOME", std::nullopt, "/xdg/data", "/xdg/data/skerry"},
-        {"relative XDG_DATA_HOME is ignored", std::nullopt, "relative/data", "/home/tester/.local/share/skerry"},
-        {"empty XDG_DATA_HOME is ignored", std::nullopt, "", "/home/tester/.local/share/skerry"},
-        {"no XDG_DATA_HOME", std::nullopt, std::nullopt, "/home/tester/.local/share/skerry"},
+        {"absolute XDG_DATA_HOME", std::nullopt, "/xdg/data", "/xdg/data/demo"},
+        {"relative XDG_DATA_HOME is ignored", std::nullopt, "relative/data", "/home/tester/.local/share/demo"},
+        {"empty XDG_DATA_HOME is ignored", std::nullopt, "", "/home/tester/.local/share/demo"},
+        {"no XDG_DATA_HOME", std::nullopt, std::nullopt, "/home/tester/.local/share/demo"},
     };
     ScopedEnvironment home("HOME", "/home/tester");
     for (const auto& c : cases) {
@@ -55,7 +67,15 @@ TEST(Paths, DataDirectoryFollowsOverrideThenXdgThenHome) {
     }
 }
 
-TEST(Paths, ContentDirectoryPrefersTheEnvironmentWhenItNamesAFolder) {
+TEST_F(PathsTest, AnUnnamedAppHasNoDataFolderButMayHaveAnOverride) {
+    engine::AppName::Set("");
+    Paths::SetDataDirectoryOverride(std::filesystem::path("/custom/saves"));
+    EXPECT_EQ(Paths::DataDirectory(), std::filesystem::path("/custom/saves"));
+    Paths::SetDataDirectoryOverride(std::nullopt);
+    EXPECT_DEATH(Paths::DataDirectory(), "set engine::AppName first");
+}
+
+TEST_F(PathsTest, ContentDirectoryPrefersTheEnvironmentWhenItNamesAFolder) {
     testing_support::TempDirectory elsewhere;
     const struct {
         const char* name;
@@ -68,7 +88,7 @@ TEST(Paths, ContentDirectoryPrefersTheEnvironmentWhenItNamesAFolder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ScopedEnvironment variable("SKERRY_CONTENT_DIR", c.variable);
+        ScopedEnvironment variable("DEMO_CONTENT_DIR", c.variable);
         const std::filesystem::path found = Paths::ContentDirectory();
         if (c.expectVariable)
             EXPECT_EQ(found, elsewhere.Path());

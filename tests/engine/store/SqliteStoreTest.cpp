@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "tests/support/FullDiskVfs.h"
 #include "tests/support/KillHarness.h"
 #include "tests/support/TempDirectory.h"
 
@@ -84,7 +85,7 @@ TEST(SqliteStore, DeleteAllReachesTheFileOnlyAtTheNextFlush) {
 
 TEST(SqliteStore, ClosingFlushesWhatIsPendingAndCreatesMissingFolders) {
     TempDirectory folder;
-    const auto file = folder / "data" / "skerry" / "store.db";
+    const auto file = folder / "data" / "demo" / "store.db";
     {
         auto store = SqliteStore::Open(file);
         ASSERT_NE(store, nullptr);
@@ -95,10 +96,12 @@ TEST(SqliteStore, ClosingFlushesWhatIsPendingAndCreatesMissingFolders) {
     EXPECT_EQ(reopened->GetString("agreement"), "seen");
 }
 
-TEST(SqliteStore, FailedFlushSaysSoAndKeepsTheChangesForTheNextOne) {
+// A flush runs on a frame: with the file held elsewhere it gives up at once (it used to wait two
+// seconds every time) and the changes wait for a later flush.
+TEST(SqliteStore, FlushNeverWaitsForALockHeldElsewhereAndKeepsTheChangesForTheNextOne) {
     TempDirectory folder;
     const auto file = folder / "store.db";
-    auto store = SqliteStore::Open(file, std::chrono::milliseconds(0));
+    auto store = SqliteStore::Open(file);
     ASSERT_NE(store, nullptr);
     store->SetInt("gold", 120);
 
@@ -108,10 +111,15 @@ TEST(SqliteStore, FailedFlushSaysSoAndKeepsTheChangesForTheNextOne) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     {
         engine::LogCapture log;
+        const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(store->Flush());
-        EXPECT_TRUE(log.Contains("could not flush"));
+        EXPECT_FALSE(store->Flush());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+        EXPECT_EQ(CountOf(log.Text(), "could not flush"), 1u) << "one line for the spell: " << log.Text();
+        EXPECT_TRUE(log.Contains("another process holds the file")) << log.Text();
     }
     EXPECT_TRUE(store->HasPendingChanges());
+    EXPECT_TRUE(store->KeepsChanges()) << "a lock held elsewhere passes by itself";
     EXPECT_EQ(store->GetInt("gold"), 120);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
@@ -121,6 +129,118 @@ TEST(SqliteStore, FailedFlushSaysSoAndKeepsTheChangesForTheNextOne) {
     auto reopened = SqliteStore::Open(file);
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->GetInt("gold"), 120);
+}
+
+// What a save changes: 160 chunks of 100 characters (a save of 16 KB), different every time.
+void WriteSave(SqliteStore& _store, int _save) {
+    for (int i = 0; i < 160; ++i) _store.SetString(fmt::format("vk_chunk_{}", i), std::string(100, static_cast<char>('a' + (_save + i) % 26)));
+    _store.SetInt("vk_length", _save);
+}
+
+// Every flush adds about what it changed to the write-ahead log; folded back into the file after
+// each one, the log never holds more than one save.
+TEST(SqliteStore, TheLogIsFoldedBackIntoTheFileAfterEveryFlush) {
+    TempDirectory folder;
+    auto store = SqliteStore::Open(folder / "store.db");
+    ASSERT_NE(store, nullptr);
+    for (int save = 1; save <= 15; ++save) {
+        WriteSave(*store, save);
+        ASSERT_TRUE(store->Flush());
+        EXPECT_EQ(std::filesystem::file_size(folder / "store.db-wal"), 0u) << "after save " << save;
+    }
+}
+
+// With 128 KB free, a log that only grew (to 4 MB before SQLite folds it back by itself) made most
+// of fifteen saves of 16 KB fail.
+TEST(SqliteStore, SavesGoOnOnANearlyFullDisk) {
+    TempDirectory folder;
+    testing_support::FullDiskVfs disk(std::int64_t{1} << 30);
+    auto store = SqliteStore::Open(folder / "store.db");
+    ASSERT_NE(store, nullptr);
+    WriteSave(*store, 0);
+    ASSERT_TRUE(store->Flush());
+    disk.SetFree(128 * 1024);
+    const engine::LogCapture log;
+    for (int save = 1; save <= 15; ++save) {
+        WriteSave(*store, save);
+        EXPECT_TRUE(store->Flush()) << "save " << save << ": " << log.Text();
+    }
+    store.reset();
+    auto reopened = SqliteStore::Open(folder / "store.db");
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetInt("vk_length"), 15);
+}
+
+// "disk I/O error" is what SQLite says when it cannot grow its shared-memory file or its log; the
+// player's disk is full, and the log says that.
+TEST(SqliteStore, AFullDiskIsReportedAsAFullDisk) {
+    TempDirectory folder;
+    const auto file = folder / "store.db";
+    testing_support::FullDiskVfs disk(std::int64_t{1} << 30);
+    {
+        auto store = SqliteStore::Open(file);
+        ASSERT_NE(store, nullptr);
+        WriteSave(*store, 1);
+        ASSERT_TRUE(store->Flush());
+
+        disk.SetFree(2048);
+        const engine::LogCapture log;
+        WriteSave(*store, 2);
+        EXPECT_FALSE(store->Flush());
+        EXPECT_TRUE(log.Contains("the disk is full")) << log.Text();
+        EXPECT_FALSE(store->KeepsChanges());
+        disk.SetFree(std::int64_t{1} << 30);
+        EXPECT_TRUE(store->Flush());
+        EXPECT_TRUE(store->KeepsChanges());
+    }
+    // No room for the shared-memory file at all: the store opens for reading only.
+    disk.SetFree(8 * 1024);
+    const engine::LogCapture log;
+    auto store = SqliteStore::Open(file);
+    EXPECT_TRUE(log.Contains("the disk is full")) << log.Text();
+    EXPECT_FALSE(log.Contains("disk I/O error")) << log.Text();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->IsReadOnly());
+    EXPECT_EQ(store->GetInt("vk_length"), 2);
+}
+
+// A store that can be read but not written holds the player's progress: it is opened for reading,
+// says it keeps nothing, and writes everything once it can.
+TEST(SqliteStore, AStoreThatCannotBeWrittenOpensForReadingAndWritesOnceItCan) {
+    TempDirectory folder;
+    const auto file = folder / "store.db";
+    {
+        auto store = SqliteStore::Open(file);
+        ASSERT_NE(store, nullptr);
+        store->SetInt("rounds", 30);
+        store->SetString("agreement", "seen");
+    }
+    // Another process holds the file exclusively: it can neither be written nor read through SQLite.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    engine::LogCapture log;
+    auto store = SqliteStore::Open(file, std::chrono::milliseconds(50));
+    ASSERT_NE(store, nullptr) << log.Text();
+    EXPECT_TRUE(log.Contains("cannot be written")) << log.Text();
+    EXPECT_TRUE(store->IsReadOnly());
+    EXPECT_FALSE(store->KeepsChanges());
+    EXPECT_EQ(store->GetInt("rounds"), 30);
+    store->SetInt("rounds", 31);
+    EXPECT_FALSE(store->Flush());
+    EXPECT_TRUE(store->HasPendingChanges());
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store->Flush()) << log.Text();
+    EXPECT_FALSE(store->IsReadOnly());
+    EXPECT_TRUE(store->KeepsChanges());
+    store.reset();
+    auto reopened = SqliteStore::Open(file);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetInt("rounds"), 31);
+    EXPECT_EQ(reopened->GetString("agreement"), "seen");
 }
 
 // A store with enough entries to fill several pages, closed so that everything sits in the file.

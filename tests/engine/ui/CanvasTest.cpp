@@ -109,3 +109,25 @@ TEST_F(Canvas, WorldSpaceCanvasFollowsItsObjectThroughTheCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Canvas, FitsTheReferenceHeightDownTo4By3AndNarrowerWindowsByTheirWidth) {
+    engine::Canvas* canvas = MakeCanvas("Canvas");
+    const struct {
+        int width, height;
+        float scale;
+    } windows[] = {{2048, 1152, 1.0f},             {1024, 768, 768.0f / 1152.0f}, {1680, 720, 720.0f / 1152.0f},
+                   {600, 700, 600.0f / 1536.0f}, {768, 1024, 768.0f / 1536.0f}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(testing::Message() << w.width << "x" << w.height);
+        engine::Screen::SetSize(w.width, w.height);
+        EXPECT_FLOAT_EQ(canvas->ScaleFactor(), w.scale);
+        // The middle of the layout, the reference height at 4:3, is always on screen.
+        const Rect shown = canvas->CanvasRect();
+        EXPECT_GE(shown.width, 1536.0f - 0.01f);
+        EXPECT_LE(shown.x, -768.0f + 0.01f);
+    }
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "engine/services/FakeRewardedAdService.h"
 #include "engine/services/RuntimePlatform.h"
 #include "game/app/RewardedAdvert.h"
+#include "game/debug/BDebugOverlay.h"
 #include "game/util/BAudioManager.h"
 #include "game/util/Utilities.h"
 #include "tests/support/WorldFixture.h"
@@ -39,7 +40,7 @@ protected:
         StepFrames(1);
     }
     ~RewardedAdvertTest() override {
-        RewardedAdvert::SkipAds = false;
+        BDebugOverlay::SkipAds = false;
         Utilities::EnableRenderingForAds();
         BAudioManager::SfxMuted = false;
         AdMob::Reset();
@@ -91,7 +92,7 @@ TEST_F(RewardedAdvertTest, NoAdvertToShowRestoresAtOnceAndReportsASkip) {
 }
 
 TEST_F(RewardedAdvertTest, TheDebugSkipGrantsTheRewardWithoutAnAdvertOrHidingTheGame) {
-    RewardedAdvert::SkipAds = true;
+    BDebugOverlay::SkipAds = true;
     fake->SetLoaded(true);
     int skipped = 0, watched = 0;
     RewardedAdvert::Show([&] { ++skipped; }, [&] {

@@ -4,11 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/app/GameStatics.h"
 #include "game/core/BDifficultyManager.h"
 #include "game/core/BGameplayInit.h"
 #include "game/core/DifficultyTables.h"
 #include "game/core/PlayerManager.h"
-#include "game/core/ProgressHooks.h"
+#include "game/debug/BDebugOverlay.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -28,16 +29,13 @@ game::DifficultyTables SmallTables() {
 class BDifficultyManager : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
+        game::GameStatics::ResetAll();
         engine::Random::Seed(3);
-        game::ProgressHooks::ResetAll();
-        Progress::ReplaceInstance(Progress{});
-        game::BGameplayInit::EasyEnemies = 0;
         ASSERT_TRUE(game::DifficultyTables::Install(SmallTables()));
     }
     void TearDown() override {
         game::DifficultyTables::Uninstall();
-        game::ProgressHooks::ResetAll();
-        game::BGameplayInit::EasyEnemies = 0;
+        game::GameStatics::ResetAll();
     }
 
     Manager& Create() {
@@ -105,7 +103,7 @@ TEST_F(BDifficultyManager, EasyEnemiesHaveHalfTheHealth) {
 
 TEST_F(BDifficultyManager, ScoreToggleMakesOneDefeatAHundred) {
     Manager& manager = Create();
-    game::ProgressHooks::Installed().ScoreModifier = [] { return 100u; };
+    game::BDebugOverlay::ScoreModifier = 100;
     manager.IncrementDifficulty();
     EXPECT_EQ(Progress::DifficultyCurveValue(), 1.0f);
     EXPECT_FLOAT_EQ(Progress::DifficultyWeightIndex(), 0.1f) << "the weight step does not scale";

@@ -1,135 +1,123 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
-#include <vector>
+#include <memory>
 
 #include "engine/core/World.h"
-#include "game/core/BattleHooks.h"
-#include "game/core/BattleManager.h"
 #include "game/core/BGameplayInit.h"
+#include "game/core/BTimerHUD.h"
+#include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
-#include "game/util/SaveHook.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/ui/BGirlSelectOverlay.h"
+#include "game/world/BWorldMapGenerator.h"
+#include "tests/support/SaveCountingStore.h"
 #include "tests/support/WorldFixture.h"
 
 using game::Alien;
-using game::BattleHooks;
 using game::GameState;
 using game::PlayerManager;
 using Init = game::BGameplayInit;
 
 namespace {
 
-// The gameplay scene starting with every collaborator of the start-up replaced by a recorder.
+// The gameplay scene starting over a saved run that is under way.
 class BGameplayInit : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
-        BattleHooks::saveSystem.Load = [this] { ++loads; };
-        BattleHooks::island = {
-            .SetEnvironmentBasedOnProgress =
-                [this](std::uint32_t _progress, std::function<void()> _onReset) {
-                    environmentProgress.push_back(_progress);
-                    _onReset();
-                },
-            .ResetRoomsTillHeal = [this] { ++roomsTillHealResets; },
-        };
-        BattleHooks::runTimer.StartTimerFromFirstRoom = [this] { ++timerResumes; };
-        BattleHooks::screenFade.StartFadeToClear = [this](float _seconds, bool _showText) {
-            fades.push_back(_seconds);
-            EXPECT_FALSE(_showText);
-        };
-        BattleHooks::girlSelect.SpawnGirlSelect = [this](bool _a, bool _b, bool _c, bool _d) {
-            girlSelectOpenings.push_back({_a, _b, _c, _d});
-            game::BattleManager::StartCharacterSwap();
-            return game::GirlSelectOverlayRef{};
-        };
-        game::SaveHook::Install([this] { savedRounds.push_back(PlayerManager::RoundsPlayed()); });
-
-        // A run that is under way: some score, a fallen heroine, progress on the map.
-        PlayerManager::ReplaceInstance(PlayerManager{});
+        store.reset();
+        store = std::make_unique<testing_support::SaveCountingStore>();
+        // A run that is under way: some score, a fallen heroine, progress on the map; the save
+        // holds 50 gold, the live progress has spent some since.
         PlayerManager::UnlockGirl(Alien::Cinderjack);
         PlayerManager::SetActiveGirl(Alien::Cinderjack);
+        PlayerManager::IncrementGear(50);
+        game::SaveLoadManager::Save();
+        PlayerManager::DecrementGear(20);
         for (int room = 0; room < 7; ++room) PlayerManager::IncrementProgress(false);
         PlayerManager::SetCurrentScore(12);
         PlayerManager::EnemiesDefeatedInRun = 4;
         PlayerManager::CinderjackHealth = 0.0f;
         Init::EasyEnemies = -2;
+        game::BWorldMapGenerator::roomsTillHealStation = -7;
         game::BattleManager::StartNavigation();
         game::BattleManager::SetCurrentGameState(GameState::GameOver);
-    }
-    void TearDown() override {
-        BattleHooks::ResetAll();
-        game::SaveHook::Install({});
     }
 
     Init* CreateInit() { return world->CreateObject("GameplayInit")->AddComponent<Init>(); }
 
-    int loads = 0, roomsTillHealResets = 0, timerResumes = 0;
-    std::vector<std::uint32_t> environmentProgress;
-    std::vector<float> fades;
-    std::vector<std::vector<bool>> girlSelectOpenings;
-    std::vector<std::int64_t> savedRounds;
+    std::unique_ptr<testing_support::SaveCountingStore> store;
 };
 
 TEST_F(BGameplayInit, NewRunStartsFreshWhileAReloadInsideTheRunCarriesItOn) {
     struct Case {
         const char* name;
         bool persistScore;
-        int loads;
+        std::uint32_t gold;
         std::uint32_t score;
         int enemiesInRun;
         bool healed;
         int easyEnemies;
-        int timerResumes;
+        bool healCountdownReset;
+        bool timerResumes;
     };
     const Case cases[] = {
-        {"new run", false, 1, 0, 0, true, 3, 0},
-        {"next island of the same run", true, 0, 12, 4, false, -2, 1},
+        {"new run", false, 50, 0, 0, true, 3, true, false},
+        {"next island of the same run", true, 30, 12, 4, false, -2, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        loads = roomsTillHealResets = timerResumes = 0;
-        environmentProgress.clear();
-        fades.clear();
         if (c.persistScore) Init::PersistScore();
 
         CreateInit();
         EXPECT_EQ(game::BattleManager::CurrentGameState(), GameState::Navigation);
-        EXPECT_EQ(loads, c.loads);
+        EXPECT_EQ(PlayerManager::GoldCount(), c.gold) << "a new run starts from the save";
         EXPECT_EQ(PlayerManager::CurrentScore(), c.score);
         EXPECT_EQ(PlayerManager::EnemiesDefeatedInRun, c.enemiesInRun);
         EXPECT_EQ(PlayerManager::CinderjackHealth > 0.0f, c.healed);
-        EXPECT_EQ(roomsTillHealResets, c.loads);
+        EXPECT_EQ(game::BWorldMapGenerator::roomsTillHealStation != -7, c.healCountdownReset);
         EXPECT_EQ(Init::EasyEnemies, c.easyEnemies);
-        EXPECT_EQ(timerResumes, 0) << "the run timer hears of the reload before its first frame, not on creation";
+        EXPECT_FALSE(game::BTimerHUD::StartTimerFromFirstRoom)
+            << "the run timer hears of the reload before its first frame, not on creation";
 
         StepFrames(1);
-        EXPECT_EQ(timerResumes, c.timerResumes);
+        EXPECT_EQ(game::BTimerHUD::StartTimerFromFirstRoom, c.timerResumes);
         EXPECT_FALSE(Init::IsPersistingScore());
-        EXPECT_EQ(environmentProgress, std::vector<std::uint32_t>{7});
         EXPECT_EQ(PlayerManager::GlobalProgress(), 0u) << "every scene start begins the global progress anew";
-        EXPECT_EQ(fades, std::vector<float>{0.2f});
-        EXPECT_TRUE(girlSelectOpenings.empty()) << "a heroine is already unlocked";
+        EXPECT_NE(game::BattleManager::CurrentGameState(), GameState::CharacterSwap) << "a heroine is already unlocked";
+        world->Destroy(world->Find("GameplayInit"));
+        StepFrames(1);
     }
 }
 
 TEST_F(BGameplayInit, FirstLaunchOpensTheStartingHeroinePickerAfterTheFirstFrame) {
     PlayerManager::ReplaceInstance(PlayerManager{});
+    game::SaveLoadManager::Save();
+    world->CreateObject("Heroine Select")->AddComponent<game::BGirlSelectOverlay>();
     CreateInit();
-    EXPECT_TRUE(girlSelectOpenings.empty());
+    game::BGirlSelectOverlay* picker = game::BGirlSelectOverlay::Instance();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(picker->gameObject().ActiveSelf());
     StepFrames(1);
-    EXPECT_EQ(girlSelectOpenings, (std::vector<std::vector<bool>>{{true, true, true, true}}));
     EXPECT_EQ(game::BattleManager::CurrentGameState(), GameState::CharacterSwap);
+    EXPECT_TRUE(picker->IsFirstTime());
+    EXPECT_TRUE(picker->CallerWillCallSetActiveGirl);
+    EXPECT_TRUE(picker->CallerWillCloseOverlay);
+    StepFrames(1);
+    EXPECT_TRUE(picker->gameObject().ActiveSelf()) << "the first-time picker shows one frame after it is asked for";
 }
 
 TEST_F(BGameplayInit, LeavingTheSceneCountsTheRoundThenSaves) {
     Init* init = CreateInit();
     StepFrames(1);
-    EXPECT_TRUE(savedRounds.empty());
+    const int saves = store->saves;
     world->Destroy(&init->gameObject());
     StepFrames(1);
-    EXPECT_EQ(savedRounds, std::vector<std::int64_t>{1});
+    EXPECT_EQ(store->saves, saves + 1);
+    PlayerManager::ReplaceInstance(PlayerManager{});
+    game::SaveLoadManager::Load();
+    EXPECT_EQ(PlayerManager::RoundsPlayed(), 1) << "the round is counted before the save";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 #include "game/core/BGameplaySleep.h"
+#include "game/ui/BPauseOverlay.h"
 #include "game/util/GameManagerObject.h"
 #include "tests/support/WorldFixture.h"
 
@@ -13,20 +14,17 @@ namespace {
 
 class BGameplaySleep : public testing_support::WorldFixture {
 protected:
-    void SetUp() override { Sleeper::SetPauseQuery([this] { return paused; }); }
-    void TearDown() override { Sleeper::SetPauseQuery({}); }
+    void TearDown() override { game::BPauseOverlay::IsPaused = false; }
 
     // What the pause overlay does to the game.
-    void Pause() {
-        paused = true;
+    static void Pause() {
+        game::BPauseOverlay::IsPaused = true;
         Time::SetTimeScale(0.0f);
     }
-    void Resume() {
-        paused = false;
+    static void Resume() {
+        game::BPauseOverlay::IsPaused = false;
         Time::SetTimeScale(1.0f);
     }
-
-    bool paused = false;
 };
 
 TEST_F(BGameplaySleep, GameRunsThroughTheDelayThenStandsStillForTheFreezeInRealTime) {

@@ -9,11 +9,13 @@
 #include "engine/ui/UIText.h"
 #include "game/app/AdMob.h"
 #include "game/core/BTimerHUD.h"
-#include "game/core/BattleHooks.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
-#include "game/tutorial/BTutorialManager.h"
-#include "game/util/SaveHook.h"
+#include "game/mods/BSlowDrainMod.h"
+#include "game/ui/BGiftOverlay.h"
+#include "game/ui/BGirlSelectOverlay.h"
+#include "game/world/BWorldMapDragger.h"
+#include "tests/support/SaveCountingStore.h"
 #include "tests/support/WorldFixture.h"
 
 using namespace game;
@@ -25,30 +27,18 @@ namespace {
 class BTimerHUDTest : public testing_support::WorldFixture {
 protected:
     BTimerHUDTest() {
-        SaveHook::Install([] {});
-        BattleHooks::ResetAll();
-        BTimerHUD::ResetHooks();
-        AdMob::Reset();
-        PlayerManager::ReplaceInstance(PlayerManager{});
-        BTimerHUD::StartTimerFromFirstRoom = false;
-        BTutorialManager::ShownTimer = false;
-        BattleHooks::navigationParty.PlayTransitionIntoResults = [this](bool _timerDeath) {
-            results.push_back(_timerDeath);
-        };
-        BTimerHUD::hooks.ShowTimerTutorial = [this] { ++timerLessons; };
-        BTimerHUD::hooks.SubscribeEnteredNewRoom = [this](std::function<void()> _handler) {
-            return engine::ScopedConnection(roomEntered, [h = std::move(_handler)] { h(); });
-        };
+        // The end of the run: the state machine enters GameOver once.
+        gameOvers = engine::ScopedConnection(BattleManager::HandleStateSwitch, [this](GameState _state) {
+            if (_state == GameState::GameOver) ++results;
+        });
         BattleManager::StartNavigation();
     }
     ~BTimerHUDTest() override {
         world.reset();
-        BattleHooks::ResetAll();
-        BTimerHUD::ResetHooks();
-        AdMob::Reset();
-        engine::Time::SetTimeScale(1.0f);
-        SaveHook::Install({});
+        game::GameStatics::ResetAll();
     }
+
+    static void EnterRoom() { BWorldMapDragger::HandleEnteredNewRoom.Invoke(nullptr, true); }
 
     // The HUD on a screen canvas, started, with the first room entered and the slide done.
     BTimerHUD* MakeHud(bool _enterRoom = true) {
@@ -62,16 +52,16 @@ protected:
         object->SetActive(true);
         StepFrames(1);
         if (_enterRoom) {
-            roomEntered.Invoke();
+            EnterRoom();
             StepSeconds(BTimerHUD::SlideInTime + 0.05);
         }
         return hud;
     }
     static std::string Shown(const BTimerHUD& _hud) { return _hud.timerText->text; }
 
-    engine::Event<> roomEntered;
-    std::vector<bool> results;
-    int timerLessons = 0;
+    testing_support::SaveCountingStore store;
+    engine::ScopedConnection gameOvers;
+    int results = 0;
 };
 
 TEST(BTimerHUDFormat, MinutesSecondsAndHundredthsInTwoDigitsEach) {
@@ -103,17 +93,16 @@ TEST_F(BTimerHUDTest, WaitsOffScreenForTheFirstRoomThenSlidesInAndCounts) {
     StepFrames(30);
     EXPECT_EQ(BTimerHUD::timer, seconds{120}) << "no counting before the first room";
 
-    roomEntered.Invoke();
+    EnterRoom();
     StepSeconds(BTimerHUD::SlideInTime + 0.05);
     EXPECT_NEAR(hud->transform().localPosition.x, 0.0f, 1e-3f);
-    EXPECT_EQ(timerLessons, 1);
     EXPECT_LT(BTimerHUD::timer, seconds{120});
 }
 
 TEST_F(BTimerHUDTest, EachFrameAtSixtyTakesSixteenWholeMillisecondsTimesTheDrain) {
     for (const float drain : {1.0f, 0.5f}) {
         SCOPED_TRACE(drain);
-        BTimerHUD::hooks.DrainModifier = [drain] { return drain; };
+        BSlowDrainMod::DrainModifier = drain;
         MakeHud();
         const milliseconds start = BTimerHUD::timer;
         StepFrames(60);
@@ -124,6 +113,8 @@ TEST_F(BTimerHUDTest, EachFrameAtSixtyTakesSixteenWholeMillisecondsTimesTheDrain
 }
 
 TEST_F(BTimerHUDTest, HoldsStillWhilePlayIsHeld) {
+    engine::GameObject* picker = world->CreateObject("Heroine Select");
+    picker->AddComponent<BGirlSelectOverlay>();
     struct Case {
         const char* name;
         std::function<void()> hold;
@@ -135,8 +126,8 @@ TEST_F(BTimerHUDTest, HoldsStillWhilePlayIsHeld) {
         {"paused", [] { engine::Time::SetTimeScale(0.0f); }},
         {"advert", [] { AdMob::isPlaying = true; }},
         {"debug pause", [] { BTimerHUD::PauseMorphdial = true; }},
-        {"gift overlay", [] { BTimerHUD::hooks.IsGiftOverlayOpen = [] { return true; }; }},
-        {"heroine select", [] { BTimerHUD::hooks.IsGirlSelectActive = [] { return true; }; }},
+        {"gift overlay", [] { BGiftOverlay::IsGiftOverlayOpen = true; }},
+        {"heroine select", [picker] { picker->SetActive(true); }},
     };
     MakeHud();
     for (const Case& c : cases) {
@@ -150,7 +141,8 @@ TEST_F(BTimerHUDTest, HoldsStillWhilePlayIsHeld) {
         engine::Time::SetTimeScale(1.0f);
         AdMob::isPlaying = false;
         BTimerHUD::PauseMorphdial = false;
-        BTimerHUD::ResetHooks();
+        BGiftOverlay::IsGiftOverlayOpen = false;
+        picker->SetActive(false);
         StepFrames(1);
         EXPECT_EQ(BTimerHUD::timer, before - milliseconds{16}) << "counting resumes";
     }
@@ -161,23 +153,20 @@ TEST_F(BTimerHUDTest, ExpiresOncePerRunAndStopsCounting) {
     BTimerHUD::timer = milliseconds{40};
     StepFrames(3);
     EXPECT_TRUE(BTimerHUD::TimerRunOut);
-    EXPECT_TRUE(BattleHooks::runTimer.TimerRunOut()) << "the state machine sees it";
     EXPECT_EQ(Shown(*hud), "00:00:00");
-    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(results, 1) << "the run ends once";
     EXPECT_EQ(BattleManager::CurrentGameState(), GameState::GameOver);
 
     BattleManager::StartNavigation();
     hud->AddTime();
-    roomEntered.Invoke();
+    EnterRoom();
     const milliseconds after = BTimerHUD::timer;
     StepFrames(120);
     EXPECT_EQ(BTimerHUD::timer, after) << "counting stays stopped for the rest of the run";
-    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(results, 1);
 }
 
 TEST_F(BTimerHUDTest, HurryUpPulsesRedBelowThirtySecondsAndATimePickupEndsIt) {
-    std::vector<bool> music;
-    BTimerHUD::hooks.PlayGameplayMusic = [&](bool _hurry) { music.push_back(_hurry); };
     BTimerHUD* hud = MakeHud();
     hud->hurryupColor = engine::Color::Hex(0xff0000);
     BTimerHUD::timer = seconds{30} + milliseconds{20};
@@ -197,12 +186,10 @@ TEST_F(BTimerHUDTest, HurryUpPulsesRedBelowThirtySecondsAndATimePickupEndsIt) {
     EXPECT_EQ(hud->timerText->color, engine::Color::White());
     StepSeconds(0.2);
     EXPECT_FLOAT_EQ(hud->transform().localScale.x, 1.0f);
-    EXPECT_EQ(music, (std::vector<bool>{true, false}));
 
     BTimerHUD::timer = seconds{10};
     StepFrames(1);
     EXPECT_TRUE(hud->InHurryUp()) << "and it can come back";
-    EXPECT_EQ(music, (std::vector<bool>{true, false, true}));
 }
 
 TEST_F(BTimerHUDTest, ReloadInsideARunKeepsTheTimeAndResumesThreeSecondsLater) {
@@ -213,7 +200,7 @@ TEST_F(BTimerHUDTest, ReloadInsideARunKeepsTheTimeAndResumesThreeSecondsLater) {
     engine::GameObject* object = world->CreateObject("Timer", &canvas->transform());
     BTimerHUD* hud = object->AddComponent<BTimerHUD>();
     hud->timerText = world->CreateObject("Label", &object->transform())->AddComponent<engine::UIText>();
-    BattleHooks::runTimer.StartTimerFromFirstRoom();
+    BTimerHUD::StartTimerFromFirstRoom = true;
     StepFrames(1);
     EXPECT_EQ(Shown(*hud), "01:10:00");
     StepSeconds(2.9);

@@ -7,17 +7,32 @@
 #include <string>
 #include <vector>
 
+#include "content/ui/UiContent.h"
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
+#include "engine/scene/Templates.h"
+#include "engine/services/FakeRewardedAdService.h"
 #include "engine/services/Network.h"
-#include "game/core/BattleHooks.h"
-#include "game/core/BattleManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/app/AdMob.h"
+#include "game/battle/BPlayerInput.h"
 #include "game/core/BGameplayInit.h"
+#include "game/core/BTimerHUD.h"
+#include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
+#include "game/debug/BDebugOverlay.h"
+#include "game/tutorial/BTutorialManager.h"
+#include "game/ui/BGenericConfirmOverlay.h"
+#include "game/ui/BGirlPortraitHUD.h"
+#include "game/ui/BGirlSelectOverlay.h"
+#include "game/ui/LocalizedText.h"
 #include "game/util/BCoroutine.h"
-#include "game/util/SaveHook.h"
 #include "game/util/Utilities.h"
+#include "game/world/BPlayerNavParty.h"
 #include "tests/game/core/BattleTestDoubles.h"
+#include "tests/support/SaveCountingStore.h"
 #include "tests/support/WorldFixture.h"
 
 using battle_doubles::FakeCombatant;
@@ -37,57 +52,80 @@ float& HealthOf(Alien _girl) {
     }
 }
 
-engine::Routine CountSting(int* _stings) {
-    ++*_stings;
-    co_return;
-}
-
-struct ConfirmRequest {
-    std::string header, body, confirmText;
-    std::function<void()> onConfirm, onCancel;
-};
-
-struct AdRequest {
-    std::function<void()> onClosed, onRewarded;
-};
-
-// A run in the gameplay scene with every collaborator of the state machine replaced by a recorder.
+// A run in the gameplay scene with the collaborators of the state machine present as small real
+// parts: the battle buttons, the heroine picker and the confirm dialog from their templates, the
+// advert wrapper on a fake advert service, a tutorial manager and a portrait when a case asks.
 class BattleManager : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
-        InstallHooks();
-        game::SaveHook::Install([this] { ++saves; });
+        store.reset();
+        store = std::make_unique<testing_support::SaveCountingStore>();
+        content::RegisterUiContent();
+        engine::RewardedAds::Install(adverts);
+        world->CreateObject("AdMob")->AddComponent<game::AdMob>()->Platforms = {
+            {engine::CurrentRuntimePlatform(), "app", "unit"}};
+        input = MakeBattleButtons();
+        engine::Templates::Instantiate(game::BGirlSelectOverlay::TemplatePath);
+        portrait = world->CreateObject("Portrait")->AddComponent<game::BGirlPortraitHUD>();
         SetOnline(true);
         UseHeroines({Alien::Cinderjack});
         Machine::RoundsSinceLastReviveOpportunity = 3;
         Machine::StartNavigation();
         game::BGameplayInit::EasyEnemies = 3;
-        PlayerManager::EnemiesDefeatedInRun = 0;
+        StepFrames(1);
+        store->saves = 0;
         states.clear();
     }
     void TearDown() override {
-        game::BattleHooks::ResetAll();
-        game::SaveHook::Install({});
-        game::Utilities::EnableRenderingForAds();
+        world.reset();
+        engine::RewardedAds::Install(nullptr);
         engine::Network::Install(std::make_unique<engine::FixedNetwork>(false));
+        store.reset();
     }
 
     // A new gameplay scene for the next case of a table: new world, nothing recorded yet.
     void FreshScene() {
-        world.reset();
+        TearDown();
         world = std::make_unique<engine::World>();
-        girlSelect = nullptr;
-        girlSelectOpenings.clear();
-        confirms.clear();
-        ads.clear();
-        results.clear();
-        saves = stings = movesToCenter = battlesSinceStarted = 0;
-        timerRunOut = tutorialRunning = transitionPlaying = skipAds = forceRevive = false;
-        picked = Alien::None;
+        adverts = std::make_shared<engine::FakeRewardedAdService>();
         SetUp();
     }
 
     void SetOnline(bool _online) { engine::Network::Install(std::make_unique<engine::FixedNetwork>(_online)); }
+
+    // The battle HUD's input with its two buttons and the battle row it slides.
+    game::BPlayerInput* MakeBattleButtons() {
+        engine::GameObject* hud = world->CreateObject("BattleHUD");
+        hud->SetActive(false);
+        hud->AddComponent<engine::Canvas>();
+        engine::GameObject* row = world->CreateObject("Battle Row", &hud->transform());
+        auto* rowRect = row->AddComponent<engine::RectTransform>();
+        rowRect->sizeDelta = {600, 200};
+        const auto button = [&](const char* _name) {
+            engine::GameObject* object = world->CreateObject(_name, &row->transform());
+            object->AddComponent<engine::RectTransform>();
+            return object->AddComponent<engine::Button>();
+        };
+        auto* hudInput = hud->AddComponent<game::BPlayerInput>();
+        hudInput->battleOnlyHUD = rowRect;
+        hudInput->attackButton = button("Attack");
+        hudInput->blockButton = button("Block");
+        hud->SetActive(true);
+        return hudInput;
+    }
+    bool AttackEnabled() const { return input->attackButton->interactable; }
+    bool BlockEnabled() const { return input->blockButton->interactable; }
+    // The battle row has slid into view (it rests below the screen's edge outside battle).
+    bool HudShowsBattle() {
+        StepSeconds(game::BPlayerInput::SlideTime + 0.05);
+        return input->battleOnlyHUD->anchoredPosition.y > -1.0f;
+    }
+
+    // A tutorial manager whose scripted play is under way (or over).
+    game::BTutorialManager* MakeTutorial(bool _scripted) {
+        game::BTutorialManager::InTutorial = _scripted;
+        return world->CreateObject("Tutorial")->AddComponent<game::BTutorialManager>();
+    }
 
     // Fresh progress with these heroines unlocked, the first one active, all at full health.
     void UseHeroines(std::initializer_list<Alien> _girls) {
@@ -114,63 +152,21 @@ protected:
     }
 
     bool Saw(GameState _state) const { return std::find(states.begin(), states.end(), _state) != states.end(); }
+    // How often the run ended (the state machine entered GameOver).
+    int RunEnds() const { return static_cast<int>(std::count(states.begin(), states.end(), GameState::GameOver)); }
 
-    // The heroine-select overlay as the game opens and closes it.
-    game::GirlSelectOverlayRef OpenGirlSelect(bool _firstTime, bool _hideCloseButton, bool _callerSetsActive,
-                                              bool _callerCloses) {
-        girlSelectOpenings.push_back({_firstTime, _hideCloseButton, _callerSetsActive, _callerCloses});
-        Machine::StartCharacterSwap();
-        if (!girlSelect) girlSelect = world->CreateObject("GirlSelectOverlay");
-        girlSelect->SetActive(true);
-        picked = Alien::None;
-        return {girlSelect, [this] { return picked; }};
-    }
-    void CloseGirlSelectWithoutPick() {
-        Machine::SetCurrentGameState(GameState::Navigation);
-        girlSelect->SetActive(false);
-    }
+    game::BGirlSelectOverlay& Picker() const { return *game::BGirlSelectOverlay::Instance(); }
+    bool PickerOpen() const { return Picker().gameObject().ActiveSelf(); }
+    void CloseGirlSelectWithoutPick() { Picker().Close(false); }
 
-    void InstallHooks() {
-        using namespace game;
-        BattleHooks::inputHud = {
-            .Exists = [] { return true; },
-            .SwitchToBattleUI = [this](bool) { hudShowsBattle = true; },
-            .SwitchToNavUI = [this](bool) { hudShowsBattle = false; },
-            .EnableAttackButton = [this] { attackEnabled = true; },
-            .DisableAttackButton = [this] { attackEnabled = false; },
-            .EnableBlockButton = [this] { blockEnabled = true; },
-            .DisableBlockButton = [this] { blockEnabled = false; },
-        };
-        BattleHooks::navigationParty = {
-            .MoveGirlToCenter = [this] { ++movesToCenter; },
-            .WaitForPlayGameOverSting = [this] { return CountSting(&stings); },
-            .PlayTransitionIntoResults = [this](bool _timerDeath) { results.push_back(_timerDeath); },
-            .InTovinAnimTransition = [this] { return transitionPlaying; },
-        };
-        BattleHooks::girlSelect.SpawnGirlSelect = [this](bool _a, bool _b, bool _c, bool _d) {
-            return OpenGirlSelect(_a, _b, _c, _d);
-        };
-        BattleHooks::confirmOverlay.SpawnConfirm = [this](const std::string& _header, const std::string& _body,
-                                                          const std::string& _confirm, std::function<void()> _yes,
-                                                          std::function<void()> _no) {
-            confirms.push_back({_header, _body, _confirm, std::move(_yes), std::move(_no)});
-        };
-        BattleHooks::adverts.ShowAd = [this](std::function<void()> _closed, std::function<void()> _rewarded) {
-            ads.push_back({std::move(_closed), std::move(_rewarded)});
-        };
-        BattleHooks::runTimer.TimerRunOut = [this] { return timerRunOut; };
-        BattleHooks::tutorial = {
-            .IsRunning = [this] { return tutorialRunning; },
-            .RoomsSinceLooted = [this] { return roomsSinceLooted; },
-            .SetRoomsSinceLooted = [this](int _rooms) { roomsSinceLooted = _rooms; },
-            .IncrementBattlesSinceStarted = [this] { ++battlesSinceStarted; },
-        };
-        BattleHooks::portraitHud.SetTransitioningToBattle = [this](bool _on) { transitioningToBattle = _on; };
-        BattleHooks::debugSwitches = {
-            .SkipAds = [this] { return skipAds; },
-            .ForceReviveOnNextDeath = [this] { return forceRevive; },
-            .SetForceReviveOnNextDeath = [this](bool _on) { forceRevive = _on; },
-        };
+    // The confirm dialog on screen, once its template has loaded; null while none is.
+    game::BGenericConfirmOverlay* Dialog() const { return world->FindObjectOfType<game::BGenericConfirmOverlay>(); }
+    int Dialogs() const { return static_cast<int>(world->FindObjectsOfType<game::BGenericConfirmOverlay>().size()); }
+    void Answer(bool _yes) {
+        game::BGenericConfirmOverlay* dialog = Dialog();
+        ASSERT_NE(dialog, nullptr);
+        StepSeconds(0.5);
+        (_yes ? dialog->confirm : dialog->cancel)->onClick.Invoke();
     }
 
     // The navigation party's part of a heroine change: the old heroine's object goes at once, the
@@ -182,17 +178,12 @@ protected:
                                          0.1f);
     }
 
+    std::unique_ptr<testing_support::SaveCountingStore> store;
+    std::shared_ptr<engine::FakeRewardedAdService> adverts = std::make_shared<engine::FakeRewardedAdService>();
+    game::BPlayerInput* input = nullptr;
+    game::BGirlPortraitHUD* portrait = nullptr;
     engine::Ref<FakeCombatant> heroine, enemy;
-    engine::GameObject* girlSelect = nullptr;
-    Alien picked = Alien::None;
-    std::vector<std::vector<bool>> girlSelectOpenings;
     std::vector<GameState> states;
-    std::vector<ConfirmRequest> confirms;
-    std::vector<AdRequest> ads;
-    std::vector<bool> results;
-    int saves = 0, stings = 0, movesToCenter = 0, battlesSinceStarted = 0, roomsSinceLooted = 0;
-    bool hudShowsBattle = false, attackEnabled = false, blockEnabled = false, transitioningToBattle = false;
-    bool timerRunOut = false, tutorialRunning = false, transitionPlaying = false, skipAds = false, forceRevive = false;
     bool replaceHeroineOnChange = false;
 
     engine::ScopedConnection stateLog{Machine::HandleStateSwitch, [this](GameState _state) { states.push_back(_state); }};
@@ -234,39 +225,37 @@ TEST_F(BattleManager, BattleStartsThroughOneSecondOfPreBattleUnlessSkipped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        tutorialRunning = c.tutorial;
+        FreshScene();
+        if (c.tutorial) MakeTutorial(true);
         FakeCombatant* she = battle_doubles::SpawnCombatant(*world, true, "Heroine");
         FakeCombatant* foe = battle_doubles::SpawnCombatant(*world, false, "Enemy");
         Machine::StartBattle(c.skip);
         EXPECT_EQ(Machine::PlayerPartyLead(), she);
         EXPECT_EQ(Machine::EnemyPartyLead(), foe);
-        EXPECT_TRUE(hudShowsBattle);
-        EXPECT_EQ(attackEnabled, c.skip && c.controlsEnabled);
+        EXPECT_EQ(AttackEnabled(), c.skip && c.controlsEnabled);
         EXPECT_EQ(Machine::CurrentGameState(), c.skip ? GameState::Battle : GameState::PreBattle);
-        EXPECT_EQ(transitioningToBattle, !c.skip);
+        EXPECT_EQ(portrait->TransitioningToBattle, !c.skip);
         StepFrames(59);
         EXPECT_EQ(Machine::CurrentGameState(), c.skip ? GameState::Battle : GameState::PreBattle);
         StepFrames(1);
         EXPECT_EQ(Machine::CurrentGameState(), GameState::Battle);
-        EXPECT_FALSE(transitioningToBattle);
-        EXPECT_EQ(attackEnabled, c.controlsEnabled);
-        EXPECT_EQ(blockEnabled, c.controlsEnabled);
+        EXPECT_FALSE(portrait->TransitioningToBattle);
+        EXPECT_EQ(AttackEnabled(), c.controlsEnabled);
+        EXPECT_EQ(BlockEnabled(), c.controlsEnabled);
         EXPECT_EQ(she->battleStarts, c.battleStartVoices);
-        world->Destroy(&she->gameObject());
-        world->Destroy(&foe->gameObject());
-        StepFrames(1);
+        EXPECT_TRUE(HudShowsBattle());
     }
 }
 
 TEST_F(BattleManager, NoBattleStartsOnceTheRunTimeIsUp) {
-    timerRunOut = true;
+    game::BTimerHUD::TimerRunOut = true;
     battle_doubles::SpawnCombatant(*world, true, "Heroine");
     battle_doubles::SpawnCombatant(*world, false, "Enemy");
     Machine::StartBattle(false);
     Machine::StartBattle(true);
     EXPECT_EQ(Machine::CurrentGameState(), GameState::Navigation);
     EXPECT_EQ(Machine::PlayerPartyLead(), nullptr);
-    EXPECT_FALSE(hudShowsBattle);
+    EXPECT_FALSE(HudShowsBattle());
 }
 
 TEST_F(BattleManager, TimeRunningOutInPreBattleIsNotFollowedByTheBattle) {
@@ -279,7 +268,7 @@ TEST_F(BattleManager, TimeRunningOutInPreBattleIsNotFollowedByTheBattle) {
     StepSeconds(1.0);
     EXPECT_EQ(Machine::CurrentGameState(), GameState::GameOver);
     EXPECT_EQ(she->battleStarts, 0);
-    EXPECT_FALSE(attackEnabled);
+    EXPECT_FALSE(AttackEnabled());
 }
 
 TEST_F(BattleManager, AttackPacketsReachTheOpponentOnlyInBattle) {
@@ -305,7 +294,8 @@ TEST_F(BattleManager, AttackPacketsReachTheOpponentOnlyInBattle) {
 }
 
 TEST_F(BattleManager, VictoryCountsTheEnemyAndWalksTheHeroineBackAfterAPause) {
-    roomsSinceLooted = 2;
+    game::BTutorialManager* tutorial = MakeTutorial(false);
+    tutorial->RoomsSinceLooted = 2;
     StartFight();
     std::vector<game::BattleCombatant*> defeated;
     engine::ScopedConnection defeat(Machine::HandleDefeatEnemy, [&](game::BattleCombatant* _enemy) { defeated.push_back(_enemy); });
@@ -315,20 +305,18 @@ TEST_F(BattleManager, VictoryCountsTheEnemyAndWalksTheHeroineBackAfterAPause) {
     EXPECT_EQ(defeated, std::vector<game::BattleCombatant*>{enemy.Get()});
     EXPECT_EQ(heroine->battleEnds, 1);
     EXPECT_EQ(enemy->battleEnds, 1);
-    EXPECT_FALSE(hudShowsBattle);
+    EXPECT_FALSE(HudShowsBattle());
     EXPECT_EQ(game::BGameplayInit::EasyEnemies, 2);
-    EXPECT_EQ(roomsSinceLooted, 1);
+    EXPECT_EQ(tutorial->RoomsSinceLooted, 1);
     EXPECT_EQ(PlayerManager::EnemiesDefeatedInRun, 1);
     EXPECT_EQ(PlayerManager::EnemiesDefeated(), 1);
     EXPECT_EQ(states, std::vector<GameState>{GameState::PostBattle});
     EXPECT_EQ(heroine->battleWins, 1);
-    EXPECT_EQ(battlesSinceStarted, 1);
+    EXPECT_EQ(game::BTutorialManager::BattlesSinceStarted, 1);
 
-    StepSeconds(0.75);
-    EXPECT_EQ(movesToCenter, 0);
-    EXPECT_NE(Machine::PlayerPartyLead(), nullptr);
+    StepSeconds(0.75 - game::BPlayerInput::SlideTime - 0.05);
+    EXPECT_NE(Machine::PlayerPartyLead(), nullptr) << "the victorious heroine holds the stage for 0.8 s";
     StepSeconds(0.1);
-    EXPECT_EQ(movesToCenter, 1);
     EXPECT_EQ(Machine::PlayerPartyLead(), nullptr);
     EXPECT_EQ(Machine::EnemyPartyLead(), nullptr);
 }
@@ -354,7 +342,7 @@ TEST_F(BattleManager, FinalDefeatOffersARevivePerTheCountdownOrEndsTheRun) {
         SCOPED_TRACE(c.name);
         FreshScene();
         SetOnline(c.online);
-        forceRevive = c.forceRevive;
+        game::BDebugOverlay::ForceReviveOnNextDeath = c.forceRevive;
         Machine::RoundsSinceLastReviveOpportunity = c.countdown;
         StartFight();
 
@@ -362,26 +350,25 @@ TEST_F(BattleManager, FinalDefeatOffersARevivePerTheCountdownOrEndsTheRun) {
         EXPECT_EQ(heroine->zeroHealthFakes, 1);
         StepFrames(2);
         EXPECT_EQ(Machine::RoundsSinceLastReviveOpportunity, c.countdownAfter);
-        EXPECT_EQ(saves, c.saves);
+        EXPECT_EQ(store->saves, c.saves);
         if (c.revive) {
             EXPECT_EQ(states, std::vector<GameState>{GameState::Limbo});
             EXPECT_FALSE(Machine::IsStateLocked());
-            EXPECT_FALSE(forceRevive) << "the debug switch is spent";
-            EXPECT_TRUE(confirms.empty()) << "the offer waits 0.8 s";
-            StepSeconds(0.8);
-            ASSERT_EQ(confirms.size(), 1u);
-            EXPECT_EQ(confirms[0].header, "Revive");
-            EXPECT_EQ(confirms[0].body, "Watch an ad to keep playing");
-            EXPECT_EQ(confirms[0].confirmText, "Watch");
-            EXPECT_TRUE(results.empty());
+            EXPECT_FALSE(game::BDebugOverlay::ForceReviveOnNextDeath) << "the debug switch is spent";
+            StepSeconds(0.7);
+            EXPECT_EQ(Dialogs(), 0) << "the offer waits 0.8 s";
+            StepSeconds(0.2);
+            ASSERT_EQ(Dialogs(), 1);
+            EXPECT_EQ(Dialog()->header->Term(), "Revive");
+            EXPECT_EQ(Dialog()->body->Term(), "Watch an ad to keep playing");
+            EXPECT_EQ(Dialog()->confirm->gameObject().GetComponentInChildren<game::LocalizedText>()->Term(), "Watch");
+            EXPECT_EQ(RunEnds(), 0);
         } else {
             EXPECT_EQ(states, (std::vector<GameState>{GameState::PostBattle, GameState::GameOver}));
-            EXPECT_EQ(results, std::vector<bool>{false});
-            EXPECT_EQ(stings, 1);
-            StepSeconds(0.8);
-            EXPECT_TRUE(confirms.empty());
+            StepSeconds(0.9);
+            EXPECT_EQ(Dialogs(), 0);
         }
-        EXPECT_EQ(battlesSinceStarted, 1);
+        EXPECT_EQ(game::BTutorialManager::BattlesSinceStarted, 1);
     }
 }
 
@@ -390,11 +377,12 @@ TEST_F(BattleManager, DeclinedReviveEndsTheRunAndTheNextOfferWaitsForTheNextScen
     StartFight();
     KillHeroine();
     StepSeconds(1.0);
-    ASSERT_EQ(confirms.size(), 1u);
-    confirms[0].onCancel();
+    ASSERT_EQ(Dialogs(), 1);
+    Answer(false);
     EXPECT_EQ(Machine::CurrentGameState(), GameState::GameOver);
-    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_EQ(RunEnds(), 1);
     EXPECT_EQ(Machine::RoundsSinceLastReviveOpportunity, 0);
+    StepSeconds(1.0);
 
     // Another defeat in the same scene: no second offer, the countdown is left alone.
     HealthOf(Alien::Cinderjack) = 10.0f;
@@ -402,12 +390,12 @@ TEST_F(BattleManager, DeclinedReviveEndsTheRunAndTheNextOfferWaitsForTheNextScen
     world->Destroy(&enemy->gameObject());
     StepFrames(1);
     StartFight();
-    saves = 0;
+    store->saves = 0;
     KillHeroine();
     StepSeconds(1.0);
-    EXPECT_EQ(confirms.size(), 1u);
+    EXPECT_EQ(Dialogs(), 0);
     EXPECT_EQ(Machine::CurrentGameState(), GameState::GameOver);
-    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(store->saves, 0);
 
     // The next scene start offers again.
     Machine::StartNavigation();
@@ -418,7 +406,7 @@ TEST_F(BattleManager, DeclinedReviveEndsTheRunAndTheNextOfferWaitsForTheNextScen
     StartFight();
     KillHeroine();
     StepSeconds(1.0);
-    EXPECT_EQ(confirms.size(), 2u);
+    EXPECT_EQ(Dialogs(), 1);
     EXPECT_EQ(Machine::CurrentGameState(), GameState::Limbo);
 }
 
@@ -444,10 +432,9 @@ TEST_F(BattleManager, RunningOutOfTimeEndsTheRunWithoutHandOverOrCountdown) {
         Machine::OnTimerExpired();
         StepSeconds(2.0);
         EXPECT_EQ(states, c.states);
-        EXPECT_EQ(results, std::vector<bool>{true});
         EXPECT_EQ(Machine::RoundsSinceLastReviveOpportunity, 1);
-        EXPECT_TRUE(girlSelectOpenings.empty());
-        EXPECT_TRUE(confirms.empty());
+        EXPECT_FALSE(PickerOpen());
+        EXPECT_EQ(Dialogs(), 0);
         EXPECT_EQ(heroine->zeroHealthFakes, 0);
         EXPECT_EQ(heroine->battleEnds, c.inBattle ? 1 : 0);
     }
@@ -480,24 +467,28 @@ TEST_F(BattleManager, FallenHeroineHandsOverInLimboWithTheLockHeld) {
         EXPECT_TRUE(Machine::IsStateLocked());
         StepSeconds(0.8);
         if (c.overlayShown) {
-            ASSERT_EQ(girlSelectOpenings, (std::vector<std::vector<bool>>{{false, true, true, false}}));
+            ASSERT_TRUE(PickerOpen());
+            EXPECT_FALSE(Picker().IsFirstTime());
+            EXPECT_FALSE(Picker().closeButton->ActiveSelf()) << "a hand-over must be answered";
+            EXPECT_TRUE(Picker().CallerWillCallSetActiveGirl);
+            EXPECT_FALSE(Picker().CallerWillCloseOverlay);
             StepSeconds(0.5);
-            picked = c.next;
+            Picker().Selected = c.next;
         } else {
-            EXPECT_TRUE(girlSelectOpenings.empty());
+            EXPECT_FALSE(PickerOpen());
         }
         EXPECT_EQ(Machine::CurrentGameState(), GameState::Limbo) << "the overlay's state requests are swallowed";
 
         StepSeconds(0.15);
         EXPECT_LT(part->color.a, 1.0f) << "the outgoing heroine blinks";
-        transitionPlaying = true;
+        game::BPlayerNavParty::InTovinAnimTransition = true;
         StepSeconds(1.0);
         EXPECT_EQ(PlayerManager::GetActiveAlien(), c.next);
         ASSERT_NE(heroine.Get(), nullptr);
         EXPECT_NE(heroine->GetInstanceID(), fallenId);
         EXPECT_EQ(Machine::CurrentGameState(), GameState::Limbo) << "the battle waits for the transition";
 
-        transitionPlaying = false;
+        game::BPlayerNavParty::InTovinAnimTransition = false;
         StepFrames(2);
         EXPECT_EQ(Machine::CurrentGameState(), GameState::PreBattle);
         EXPECT_FALSE(Machine::IsStateLocked());
@@ -505,9 +496,9 @@ TEST_F(BattleManager, FallenHeroineHandsOverInLimboWithTheLockHeld) {
         StepSeconds(1.0);
         EXPECT_EQ(Machine::CurrentGameState(), GameState::Battle);
         EXPECT_EQ(heroine->battleStarts, 1);
-        EXPECT_EQ(battlesSinceStarted, 0) << "a hand-over does not end the battle";
-        EXPECT_TRUE(confirms.empty());
-        EXPECT_TRUE(results.empty());
+        EXPECT_EQ(game::BTutorialManager::BattlesSinceStarted, 0) << "a hand-over does not end the battle";
+        EXPECT_EQ(Dialogs(), 0);
+        EXPECT_EQ(RunEnds(), 0);
     }
 }
 
@@ -529,11 +520,14 @@ TEST_F(BattleManager, VoluntarySwapResumesStraightInBattle) {
         const auto before = heroine->GetInstanceID();
 
         Machine::SwitchPlayerMidBattle();
-        EXPECT_EQ(girlSelectOpenings, (std::vector<std::vector<bool>>{{false, false, true, false}}));
+        ASSERT_TRUE(PickerOpen());
+        EXPECT_TRUE(Picker().closeButton->ActiveSelf()) << "a voluntary swap may be called off";
+        EXPECT_TRUE(Picker().CallerWillCallSetActiveGirl);
+        EXPECT_FALSE(Picker().CallerWillCloseOverlay);
         EXPECT_EQ(Machine::CurrentGameState(), GameState::Limbo);
         StepSeconds(0.3);
         if (c.pick == Alien::None) CloseGirlSelectWithoutPick();
-        else picked = c.pick;
+        else Picker().Selected = c.pick;
         StepSeconds(1.2);
 
         EXPECT_EQ(Machine::CurrentGameState(), GameState::Battle);
@@ -550,28 +544,28 @@ TEST_F(BattleManager, WatchedReviveAdRestartsTheBattleThroughPreBattle) {
     for (bool skipAdsSwitch : {false, true}) {
         SCOPED_TRACE(skipAdsSwitch ? "debug switch skips the advert" : "advert watched");
         FreshScene();
-        skipAds = skipAdsSwitch;
+        game::BDebugOverlay::SkipAds = skipAdsSwitch;
         Machine::RoundsSinceLastReviveOpportunity = 1;
         StartFight();
         KillHeroine();
         StepSeconds(1.0);
-        ASSERT_EQ(confirms.size(), 1u);
-        saves = 0;
+        ASSERT_EQ(Dialogs(), 1);
+        store->saves = 0;
 
-        confirms[0].onConfirm();
-        EXPECT_EQ(saves, 1);
+        Answer(true);
+        EXPECT_EQ(store->saves, 1);
         EXPECT_TRUE(Machine::RoundsSinceLastReviveOpportunity == 2 || Machine::RoundsSinceLastReviveOpportunity == 3)
             << Machine::RoundsSinceLastReviveOpportunity;
         if (!skipAdsSwitch) {
-            ASSERT_EQ(ads.size(), 1u);
+            ASSERT_TRUE(adverts->IsShowing());
             EXPECT_TRUE(game::Utilities::WatchingAd);
-            ads[0].onRewarded();
+            adverts->Reward();
         } else {
-            EXPECT_TRUE(ads.empty());
+            EXPECT_FALSE(adverts->IsShowing());
         }
-        EXPECT_FALSE(game::Utilities::WatchingAd);
         EXPECT_EQ(Machine::CurrentGameState(), GameState::Limbo);
-        StepFrames(1);
+        StepFrames(skipAdsSwitch ? 1 : 2);
+        EXPECT_FALSE(game::Utilities::WatchingAd);
         EXPECT_EQ(Machine::CurrentGameState(), GameState::PreBattle);
         EXPECT_EQ(Machine::PlayerPartyLead(), heroine.Get());
         EXPECT_EQ(heroine->revives, 1);
@@ -579,10 +573,10 @@ TEST_F(BattleManager, WatchedReviveAdRestartsTheBattleThroughPreBattle) {
         EXPECT_EQ(Machine::CurrentGameState(), GameState::Battle);
 
         // A service that also reports the close of the same advert must not end the revived run.
-        if (!skipAdsSwitch) ads[0].onClosed();
+        if (!skipAdsSwitch) Machine::OnReviveAdSkipped();
         StepFrames(2);
         EXPECT_EQ(Machine::CurrentGameState(), GameState::Battle);
-        EXPECT_TRUE(results.empty());
+        EXPECT_EQ(RunEnds(), 0);
     }
 }
 
@@ -591,27 +585,19 @@ TEST_F(BattleManager, ClosedReviveAdEndsTheRun) {
     StartFight();
     KillHeroine();
     StepSeconds(1.0);
-    ASSERT_EQ(confirms.size(), 1u);
-    confirms[0].onConfirm();
-    ASSERT_EQ(ads.size(), 1u);
+    ASSERT_EQ(Dialogs(), 1);
+    Answer(true);
+    ASSERT_TRUE(adverts->IsShowing());
 
-    ads[0].onClosed();
-    ads[0].onRewarded();
+    adverts->Close();
+    StepFrames(1);
+    Machine::OnReviveAdWatched();
     EXPECT_FALSE(game::Utilities::WatchingAd);
     EXPECT_EQ(Machine::CurrentGameState(), GameState::GameOver);
-    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_EQ(RunEnds(), 1);
     StepSeconds(1.5);
     EXPECT_EQ(Machine::CurrentGameState(), GameState::GameOver);
     EXPECT_EQ(heroine->revives, 0);
-}
-
-TEST_F(BattleManager, WithNothingInstalledADefeatStillEndsTheRun) {
-    game::BattleHooks::ResetAll();
-    Machine::RoundsSinceLastReviveOpportunity = 1;
-    StartFight();
-    KillHeroine();
-    StepSeconds(1.0);
-    EXPECT_EQ(Machine::CurrentGameState(), GameState::GameOver) << "no confirm overlay: the offer counts as declined";
 }
 
 }  // namespace

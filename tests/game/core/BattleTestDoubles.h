@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
-#include "game/battle/AttackPacket.h"
+#include "game/core/AttackPacket.h"
 #include "game/core/BattleCombatant.h"
 
 namespace battle_doubles {

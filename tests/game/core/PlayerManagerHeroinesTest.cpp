@@ -4,10 +4,12 @@
 #include <variant>
 #include <vector>
 
+#include "content/ui/UiContent.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Event.h"
-#include "game/core/BattleHooks.h"
+#include "engine/core/World.h"
 #include "game/core/PlayerManager.h"
+#include "game/ui/BGirlSelectOverlay.h"
 #include "tests/game/core/ProgressFixture.h"
 
 namespace {
@@ -97,22 +99,19 @@ TEST_F(PlayerManagerHeroines, BattleHandOverPicksTheLastOneStandingOrAsksThePlay
     ASSERT_TRUE(std::holds_alternative<Alien>(next));
     EXPECT_EQ(std::get<Alien>(next), Alien::Zipstreak);
 
-    struct Request {
-        bool firstTime, hideClose, callerSetsActive, callerCloses;
-    };
-    std::vector<Request> requests;
-    game::BattleHooks::girlSelect.SpawnGirlSelect = [&](bool a, bool b, bool c, bool d) {
-        requests.push_back({a, b, c, d});
-        return game::GirlSelectOverlayRef{};
-    };
+    // With two others alive the player chooses in the picker, which must be answered and leaves
+    // the heroine change to the battle.
     Unlock({Alien::Voltcrag});
+    const engine::World scene;
+    content::RegisterUiContent();
     next = Progress::SwitchToNextZelInBattle();
-    EXPECT_TRUE(std::holds_alternative<game::GirlSelectOverlayRef>(next));
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_FALSE(requests[0].firstTime);
-    EXPECT_TRUE(requests[0].hideClose);
-    EXPECT_TRUE(requests[0].callerSetsActive);
-    EXPECT_FALSE(requests[0].callerCloses);
+    ASSERT_TRUE(std::holds_alternative<engine::Ref<game::BGirlSelectOverlay>>(next));
+    const game::BGirlSelectOverlay* picker = std::get<engine::Ref<game::BGirlSelectOverlay>>(next).Get();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(picker->IsFirstTime());
+    EXPECT_TRUE(picker->CallerWillCallSetActiveGirl);
+    EXPECT_FALSE(picker->CallerWillCloseOverlay);
+    EXPECT_FALSE(picker->closeButton->ActiveSelf());
 }
 
 TEST_F(PlayerManagerHeroines, BattleHandOverWithNobodyLeftIsAnOutOfRangeError) {

@@ -10,7 +10,7 @@
 #include "engine/core/Event.h"
 #include "game/core/ObjectiveManager.h"
 #include "game/core/PlayerManager.h"
-#include "game/core/ProgressHooks.h"
+#include "game/debug/BDebugOverlay.h"
 #include "tests/game/core/ProgressFixture.h"
 
 namespace {
@@ -46,7 +46,7 @@ TEST_F(PlayerManager, GoldGainIsClippedAtThePromotionCapAndCountsOnlyWhatWasKept
         EXPECT_EQ(events, (std::vector<Pair>{{c.start, c.expected}}));
         EXPECT_EQ(Progress::GearCollected() - collectedBefore, c.expected - c.start);
     }
-    EXPECT_EQ(saves, 0) << "gold changes never save by themselves";
+    EXPECT_EQ(Saves(), 0) << "gold changes never save by themselves";
 }
 
 TEST_F(PlayerManager, SpendingMoreGoldThanOwnedLeavesNothingAndReportsIt) {
@@ -77,9 +77,9 @@ TEST_F(PlayerManager, ScoreAndShardEventsComeBeforeTheStoreAndOnlyOnChange) {
     EXPECT_EQ(seen, (std::vector<std::string>{"score 0->5 stored 0", "shards 0->2 stored 0"}));
     EXPECT_EQ(Progress::CurrentScore(), 5u);
     EXPECT_EQ(Progress::HeartShardCount(), 2u);
-    EXPECT_EQ(saves, 1) << "a shard change saves, an unchanged count and the score do not";
+    EXPECT_EQ(Saves(), 1) << "a shard change saves, an unchanged count and the score do not";
     Progress::SetBestScore(40);
-    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(Saves(), 2);
     EXPECT_EQ(Progress::BestScore(), 40u);
 }
 
@@ -89,7 +89,7 @@ TEST_F(PlayerManager, RoomsRaiseScoreAndOnlyOrdinaryRoomsRaiseGlobalProgress) {
     EXPECT_EQ(Progress::CurrentScore(), 2u);
     EXPECT_EQ(Progress::GlobalProgress(), 1u);
 
-    game::ProgressHooks::Installed().ScoreModifier = [] { return 100u; };
+    game::BDebugOverlay::ScoreModifier = 100;
     Progress::IncrementProgress(false);
     EXPECT_EQ(Progress::CurrentScore(), 102u);
     EXPECT_EQ(Progress::GlobalProgress(), 101u);

@@ -2,33 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Random.h"
-#include "game/core/BattleHooks.h"
 #include "game/core/PlayerManager.h"
-#include "game/core/ProgressHooks.h"
-#include "game/util/SaveHook.h"
+#include "tests/support/SaveCountingStore.h"
 
 namespace progress_testing {
 
-// Fresh progress, run values and hooks per test; counts the saves asked for.
+// Fresh progress and run values per test, on a store that counts the saves.
 class ProgressFixture : public ::testing::Test {
 protected:
     using Progress = game::PlayerManager;
 
     void SetUp() override {
+        store.reset();
+        store = std::make_unique<testing_support::SaveCountingStore>();
         engine::Random::Seed(7);
-        game::ProgressHooks::ResetAll();
-        game::BattleHooks::ResetAll();
-        Progress::ReplaceInstance(Progress{});
-        Progress::ResetStreakScore();
-        Progress::CinderjackHealth = Progress::ZipstreakHealth = Progress::VoltcragHealth = 0.0f;
-        game::SaveHook::Install([this] { ++saves; });
     }
-    void TearDown() override {
-        game::SaveHook::Install({});
-        game::ProgressHooks::ResetAll();
-        game::BattleHooks::ResetAll();
-    }
+    void TearDown() override { store.reset(); }
+
+    int Saves() const { return store->saves; }
 
     // Puts the record at a level and promotion the way play gets there.
     static void Reach(int _level, int _promotion) {
@@ -39,7 +33,7 @@ protected:
         Progress::SetPowerLevel(_level);
     }
 
-    int saves = 0;
+    std::unique_ptr<testing_support::SaveCountingStore> store;
 };
 
 }  // namespace progress_testing

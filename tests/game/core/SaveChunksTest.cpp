@@ -51,12 +51,43 @@ TEST(SaveChunks, ChunksLeftByALongerSaveAreIgnored) {
     EXPECT_EQ(SaveChunks::Read(store).Value(), std::string(150, 'z'));
 }
 
-TEST(SaveChunks, AMissingChunkCountsAsEmptyText) {
+// Saves made before the checksum, or by tools that write none, read as they always did.
+TEST(SaveChunks, WithoutAChecksumAMissingChunkCountsAsEmptyText) {
     engine::MemoryStore store;
     const std::string text = CountingText(300);
     SaveChunks::Write(store, text);
+    store.DeleteKey("vk_checksum");
     store.DeleteKey("vk_chunk_1");
     EXPECT_EQ(SaveChunks::Read(store).Value(), text.substr(0, 100) + text.substr(200));
+}
+
+TEST(SaveChunks, TheChecksumBesideTheChunksRefusesAnyChangedText) {
+    engine::MemoryStore store;
+    const std::string text = CountingText(250);
+    SaveChunks::Write(store, text);
+    EXPECT_EQ(store.GetString("vk_checksum"), SaveChunks::Checksum(text));
+    EXPECT_EQ(SaveChunks::Checksum("123456789"), "crc32:cbf43926");
+
+    struct Case {
+        const char* name;
+        std::function<void(engine::MemoryStore&)> damage;
+    };
+    const Case cases[] = {
+        {"one character changed", [](engine::MemoryStore& _s) { _s.SetString("vk_chunk_1", "X" + _s.GetString("vk_chunk_1").substr(1)); }},
+        {"a chunk missing", [](engine::MemoryStore& _s) { _s.DeleteKey("vk_chunk_2"); }},
+        {"a chunk fewer counted", [](engine::MemoryStore& _s) { _s.SetInt("vk_length", 2); }},
+        {"checksum of another text", [](engine::MemoryStore& _s) { _s.SetString("vk_checksum", SaveChunks::Checksum("other")); }},
+        {"checksum that is not one", [](engine::MemoryStore& _s) { _s.SetString("vk_checksum", "\x01sum"); }},
+        {"checksum stored as a number", [](engine::MemoryStore& _s) { _s.SetInt("vk_checksum", 5); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::MemoryStore damaged = store;
+        c.damage(damaged);
+        const auto read = SaveChunks::Read(damaged);
+        ASSERT_FALSE(read);
+        EXPECT_NE(read.Error().message.find("damaged"), std::string::npos) << read.Error().message;
+    }
 }
 
 TEST(SaveChunks, RefusesAbsentOrUnusableCounts) {

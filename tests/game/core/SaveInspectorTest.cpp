@@ -11,12 +11,14 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/store/DataDirectoryLock.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/time/Clock.h"
 #include "game/core/SaveChunks.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/mods/BIdleEarnMod.h"
 #include "game/tutorial/BTutorialManager.h"
+#include "tests/support/KillHarness.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {
@@ -42,10 +44,10 @@ public:
         engine::Clock::SetFake(Now);
         PlayerManager::ReplaceInstance(PlayerManager());
         game::GiftSpawner::ReplaceInstance(game::GiftSpawner());
-        game::BIdleEarnMod::AppPauseTime = Now - 10min;
+        game::BIdleEarnMod::AppPauseTime = engine::nrbf::DateTime::FromTimePoint(Now - 10min);
     }
     void TearDown() override {
-        game::BIdleEarnMod::AppPauseTime.reset();
+        game::BIdleEarnMod::AppPauseTime = {};
         engine::Clock::SetFake(std::nullopt);
     }
 
@@ -100,7 +102,7 @@ TEST_F(SaveInspectorTest, VerifyPassesOnlyASaveThatLoadsAndChangesNothing) {
              store->DeleteKey(game::SaveChunks::ChunkKey(1));
              store->Flush();
          },
-         1, "NRBF"},
+         1, "damaged"},
         {"a good save", [](SaveInspectorTest& _t) { _t.SaveWithGold(5); }, 0, "loads"},
     };
     for (const Case& c : cases) {
@@ -114,6 +116,41 @@ TEST_F(SaveInspectorTest, VerifyPassesOnlyASaveThatLoadsAndChangesNothing) {
         EXPECT_NE((report.output + report.error).find(c.says), std::string::npos) << report.output << report.error;
         EXPECT_EQ(Contents(folder), before);
     }
+}
+
+// The inspector reads a copy of the store of a game that is running and saving all the time.
+TEST_F(SaveInspectorTest, VerifyWorksBesideARunningGame) {
+    const auto file = folder / engine::SqliteStore::FileName;
+    int verified = 0;
+    int failed = 0;
+    std::string lastError;
+    const bool ran = testing_support::BesideWorkingChild(
+        [&](const std::function<void()>& _ready) {
+            const engine::DataDirectoryLock running = engine::DataDirectoryLock::Take(folder.Path());
+            auto store = engine::SqliteStore::Open(file);
+            if (!store) _exit(3);
+            const engine::ScopedCurrentStore current(*store);
+            for (std::uint32_t gold = 1;; ++gold) {
+                PlayerManager::IncrementGear(1);
+                PlayerManager::UnlockGirl(gold % 2 == 0 ? game::Alien::Zipstreak : game::Alien::Voltcrag);
+                Saves::Save();
+                _ready();
+            }
+        },
+        [&] {
+            for (int i = 0; i < 40; ++i) {
+                const SaveInspector::Report report = SaveInspector::Verify(folder.Path());
+                if (report.exitCode == 0) {
+                    ++verified;
+                } else {
+                    ++failed;
+                    lastError = report.error;
+                }
+            }
+        });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(failed, 0) << lastError;
+    EXPECT_EQ(verified, 40);
 }
 
 }  // namespace

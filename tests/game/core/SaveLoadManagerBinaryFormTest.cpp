@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/serialization/NrbfArrayObject.h"
+#include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
+#include "game/core/SaveLoadManagerJson.h"
 #include "tests/game/core/SaveLoadTestSupport.h"
 
 namespace {
@@ -33,6 +36,34 @@ TEST(SaveLoadManagerBinaryForm, FullyPopulatedRecordIsBitIdenticalAfterReadAndWr
     const engine::Expected<SaveLoadManager> again = Utilities::ByteArrayToObject<SaveLoadManager>(*rewritten);
     ASSERT_TRUE(again) << again.Error().message;
     EXPECT_EQ(Utilities::ObjectToByteArray(*again).Value(), written);
+}
+
+// Every class of the graph below _value, with whether its records stood nested in place.
+void CollectClasses(const Value& _value, std::vector<std::pair<std::string, bool>>& _found) {
+    if (const ClassPtr object = _value.AsClass()) {
+        _found.emplace_back(object->Name(), object->Layout().valueType);
+        for (const Value& member : object->Values()) CollectClasses(member, _found);
+    } else if (const ArrayPtr array = _value.AsArray()) {
+        for (const Value& item : array->items) CollectClasses(item, _found);
+    }
+}
+
+// .NET nests value types in place; the platform's own readers lose a dictionary's keys otherwise.
+TEST(SaveLoadManagerBinaryForm, TheGameWritesItsEnumValuesAndPairsNestedInPlace) {
+    const engine::Expected<SaveLoadManager> record = Utilities::ByteArrayToObject<SaveLoadManager>(BytesOf(FullRecordGraph()));
+    ASSERT_TRUE(record) << record.Error().message;
+    const engine::Expected<Value> written = Read(Utilities::ObjectToByteArray(*record).Value());
+    ASSERT_TRUE(written) << written.Error().message;
+    std::vector<std::pair<std::string, bool>> classes;
+    CollectClasses(*written, classes);
+    std::size_t valueTypes = 0;
+    for (const auto& [name, nested] : classes) {
+        const bool valueType = name == "Alien" || name == "ChipType" || name == "ModType" || name.starts_with("System.Collections.Generic.KeyValuePair`2");
+        EXPECT_EQ(nested, valueType) << name;
+        valueTypes += valueType ? 1 : 0;
+    }
+    // Three heroines, four chip kinds and four mods, each mod and chip in a pair.
+    EXPECT_EQ(valueTypes, 3u + 2 * 4 + 2 * 4);
 }
 
 TEST(SaveLoadManagerBinaryForm, NullObjectsReadAsNoneAndWriteBackAsNull) {
@@ -107,9 +138,6 @@ TEST(SaveLoadManagerBinaryForm, FromGraphRefusesDamagedMembersNamingThem) {
              });
          },
          "playerData.unlockedGirls"},
-        {"heroine that does not exist",
-         [] { return WithPlayer([](const ClassPtr& _p) { return WithObject(_p, "unlockedGirls", EnumList("Alien", {1, 9})); }); },
-         "playerData.unlockedGirls"},
         {"heroine list holding a mod",
          [] {
              return WithPlayer([](const ClassPtr& _p) {
@@ -136,12 +164,6 @@ TEST(SaveLoadManagerBinaryForm, FromGraphRefusesDamagedMembersNamingThem) {
              });
          },
          "playerData.voltcragAcquiredStats.unlockedAuras"},
-        {"mod slot past the last mod",
-         [] { return WithPlayer([](const ClassPtr& _p) { return WithPrimitive(_p, "equippedMod1", std::int32_t{10}); }); },
-         "playerData.equippedMod1"},
-        {"mod slot below empty",
-         [] { return WithPlayer([](const ClassPtr& _p) { return WithPrimitive(_p, "equippedMod2", std::int32_t{-2}); }); },
-         "playerData.equippedMod2"},
         {"gift time as text",
          [] {
              return WithObject(FullRecordGraph(), "spawnerData",
@@ -155,6 +177,41 @@ TEST(SaveLoadManagerBinaryForm, FromGraphRefusesDamagedMembersNamingThem) {
         ASSERT_FALSE(record);
         EXPECT_NE(record.Error().message.find(c.path), std::string::npos) << record.Error().message;
     }
+}
+
+// What another conforming writer may store differently without anything being wrong with the save.
+TEST(SaveLoadManagerBinaryForm, NullCollectionsReadAsEmptyAndAnyVersionOfTheGameLibraryIsTaken) {
+    const auto nullMember = [](const ClassPtr& _object, const char* _member) {
+        const TypeInfo type = _object->Layout().members[0].type;  // any class type: only the value matters
+        return WithMember(_object, _member, std::pair{type, Value()});
+    };
+    const std::string otherBuild = "Skerry, Version=2.3.4.5, Culture=neutral, PublicKeyToken=null";
+    const auto otherBuildList = MakeList(ItemType::OfEnum("Alien", otherBuild), {Value(MakeEnum("Alien", otherBuild, 3))});
+    const auto otherBuildMap = MakeDictionary(ItemType::OfEnum("ChipType", otherBuild), ItemType::OfPrimitive(PrimitiveType::Int32),
+                                              {{Value(MakeEnum("ChipType", otherBuild, 2)), std::int32_t{6}}});
+    ClassPtr player = PlayerGraph();
+    for (const char* member : {"unlockedGirls", "chipInventory", "modUpgrade", "unlockedMods"}) player = nullMember(player, member);
+    player = WithObject(player, "cinderjackAcquiredStats", nullMember(AcquiredStatsGraph(1), "unlockedAuras"));
+    const ClassPtr nulls = WithObject(FullRecordGraph(), "playerData", player);
+    const ClassPtr versions = WithPlayer([&](const ClassPtr& _p) {
+        return WithObject(WithObject(_p, "unlockedGirls", otherBuildList), "chipInventory", otherBuildMap);
+    });
+
+    const engine::Expected<SaveLoadManager> withNulls = game::BinaryForm<SaveLoadManager>::FromGraph(*nulls);
+    ASSERT_TRUE(withNulls) << withNulls.Error().message;
+    const auto json = game::SaveLoadManagerJson::ToJson(*withNulls).at("playerData");
+    EXPECT_EQ(json.at("goldCount"), 812) << "the rest of the record is read as usual";
+    EXPECT_TRUE(json.at("unlockedGirls").empty());
+    EXPECT_TRUE(json.at("chipInventory").empty());
+    EXPECT_TRUE(json.at("modUpgrade").empty());
+    EXPECT_EQ(json.at("unlockedMods"), nlohmann::ordered_json(std::vector<bool>(10, false)));
+    EXPECT_EQ(json.at("cinderjackAcquiredStats").at("unlockedAuras"), nlohmann::ordered_json(std::vector<bool>(10, false)));
+
+    const engine::Expected<SaveLoadManager> otherVersion = game::BinaryForm<SaveLoadManager>::FromGraph(*versions);
+    ASSERT_TRUE(otherVersion) << otherVersion.Error().message;
+    const auto otherJson = game::SaveLoadManagerJson::ToJson(*otherVersion).at("playerData");
+    EXPECT_EQ(otherJson.at("unlockedGirls"), nlohmann::ordered_json::array({"Voltcrag"}));
+    EXPECT_EQ(otherJson.at("chipInventory"), nlohmann::ordered_json({{"Defense", 6}}));
 }
 
 TEST(SaveLoadManagerBinaryForm, ByteArrayToObjectRefusesAnotherRootClass) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/store/DataDirectoryLock.h"
 #include "engine/store/Paths.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/time/Clock.h"
@@ -33,6 +34,8 @@ constexpr game::Alien Heroines[] = {game::Alien::Cinderjack, game::Alien::Zipstr
 // The live state of save number _n. Every value follows from _n, and the heroine and mod counts
 // change the record's length, so a record stitched together from two saves never looks whole.
 void PlaySave(std::int32_t _n) {
+    // The state is made in one go: the saves its steps would ask for are held back meanwhile.
+    Saves::saveLoadBlocked = true;
     PlayerManager::ReplaceInstance(PlayerManager());
     PlayerManager::IncrementGear(static_cast<std::uint32_t>(_n % 997));
     PlayerManager::SetHeartShardCount(static_cast<std::uint32_t>(_n));
@@ -40,9 +43,10 @@ void PlaySave(std::int32_t _n) {
     for (int i = 0; i <= _n % 3; ++i) PlayerManager::UnlockGirl(Heroines[i]);
     for (int i = 0; i <= _n % 10; ++i) PlayerManager::UnlockMod(game::Utilities::GetEnum<game::ModType>(i));
     GiftSpawner::Instance().FreeGiftWaitTier = _n % 7;
-    GiftSpawner::Instance().TimeSinceLastFreeGift = Start + std::chrono::seconds(_n);
+    GiftSpawner::Instance().TimeSinceLastFreeGift = engine::nrbf::DateTime::FromTimePoint(Start + std::chrono::seconds(_n));
     game::BTutorialManager::BattlesSinceStarted = _n;
     game::BIdleEarnMod::GearCache = 7 * _n;
+    Saves::saveLoadBlocked = false;
 }
 
 // Checks that the live state is exactly save number _n.
@@ -53,11 +57,15 @@ void ExpectSave(std::int32_t _n) {
     EXPECT_EQ(PlayerManager::NumberofGirlUnlocked(), _n % 3 + 1);
     EXPECT_EQ(static_cast<int>(PlayerManager::GetUnlockedMods().size()), _n % 10 + 1);
     EXPECT_EQ(GiftSpawner::Instance().FreeGiftWaitTier, _n % 7);
-    EXPECT_EQ(GiftSpawner::Instance().TimeSinceLastFreeGift, Start + std::chrono::seconds(_n));
+    EXPECT_EQ(GiftSpawner::Instance().TimeSinceLastFreeGift.ToTimePoint(), Start + std::chrono::seconds(_n));
     EXPECT_EQ(game::BIdleEarnMod::GearCache, 7 * _n);
 }
 
+// The game as it runs: it holds its data folder, and every save writes the chunks, their checksum
+// and folds the log back into the file.
 void SaveUntilKilled(const std::filesystem::path& _file, const std::function<void()>& _ready) {
+    const engine::DataDirectoryLock folder = engine::DataDirectoryLock::Take(_file.parent_path());
+    if (folder.Result() != engine::DataDirectoryLock::Outcome::Held) _exit(7);
     auto store = engine::SqliteStore::Open(_file);
     if (!store) _exit(3);
     const engine::ScopedCurrentStore current(*store);
@@ -90,10 +98,14 @@ TEST(SaveLoadManagerTornSave, KillingTheGameMidSaveLeavesOneWholeRecord) {
         ASSERT_TRUE(child.reachedReady);
         ASSERT_TRUE(child.killedBySignal) << "the saver stopped by itself with code " << child.exitCode;
 
+        // The killed game's hold on the folder went with it.
+        const engine::DataDirectoryLock next = engine::DataDirectoryLock::Take(folder.Path());
+        ASSERT_EQ(next.Result(), engine::DataDirectoryLock::Outcome::Held) << next.Problem();
         auto store = engine::SqliteStore::Open(file);
         ASSERT_NE(store, nullptr);
         const engine::Expected<Saves> stored = Saves::ReadStored(*store);
         ASSERT_TRUE(stored) << stored.Error().message;
+        ASSERT_TRUE(store->HasKey(game::SaveChunks::checksumKey)) << "the save was checked against its checksum";
         const engine::ScopedCurrentStore current(*store);
         Saves::Load();
         const std::int32_t save = game::BTutorialManager::BattlesSinceStarted;

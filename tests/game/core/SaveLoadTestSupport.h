@@ -54,7 +54,7 @@ inline constexpr std::int64_t PauseTicks = 638'502'354'005'000'000;
 
 inline engine::nrbf::ClassPtr AcquiredStatsGraph(std::int32_t _base) {
     auto stats = GameClass("AcquiredStats");
-    stats->Add("health", _base).Add("stamina", _base + 1).Add("attack", _base + 2).Add("shield", 3 - _base);
+    stats->Add("health", _base).Add("stamina", _base + 1).Add("attack", (_base + 2) % 4).Add("shield", 3 - _base);
     stats->Add("auraUnlocked", true).Add("x2AttackUnlocked", _base != 1).Add("x3AttackUnlocked", true);
     stats->AddObject("unlockedAuras", Bits(10, {static_cast<std::size_t>(_base), 9}));
     stats->Add("EquippedAuraIndex", _base + 3);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@
 #include "game/battle/BattleLeads.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/app/GameStatics.h"
+#include "engine/store/SqliteStore.h"
 #include "game/world/BLootable.h"
 #include "game/world/BPickup.h"
 #include "game/world/BWorldMapDragger.h"
@@ -54,6 +58,7 @@ TEST_F(AutoPlayerTest, FightsItsWayOnLootsTheFallenAndTakesEveryCoin) {
     EXPECT_GT(strikesLanded, 0);
     EXPECT_GT(blockedHits, 0) << "the bot never blocked a wind-up";
     EXPECT_GT(walked.gold, 0u);
+    EXPECT_GE(walked.bodyLoot, walked.enemiesDefeated) << "every fallen body gives at least one coin";
     EXPECT_EQ(game::PlayerManager::GoldCount() - goldBefore, walked.gold);
     // Every body the bot walked past was looted: none is left sparkling behind the heroine.
     const game::BWorldMapDragger* dragger = game::BWorldMapDragger::Instance();
@@ -62,7 +67,7 @@ TEST_F(AutoPlayerTest, FightsItsWayOnLootsTheFallenAndTakesEveryCoin) {
     const float behindHer = dragger->CurrentRoom->Center().x - 1024.0f;
     for (const engine::Ref<game::BLootable>& body : bodies) {
         if (body && body->transform().GetPosition().x < behindHer) {
-            EXPECT_FALSE(body->IsSparkling());
+            EXPECT_FALSE(body->IsSparkling()) << "body at " << body->transform().GetPosition().x << " room " << dragger->CurrentRoom->Center().x << " coins " << body->CoinsToDrop << " time " << body->CanDropTimePickup;
         }
     }
     for (const game::BPickup* pickup : world->FindObjectsOfType<game::BPickup>()) {
@@ -72,13 +77,19 @@ TEST_F(AutoPlayerTest, FightsItsWayOnLootsTheFallenAndTakesEveryCoin) {
     }
 }
 
-std::string BotRun(const fs::path& _data, std::string_view _seed) {
+std::string BotRun(const fs::path& _data, std::string_view _seed, std::string_view _seconds = "600") {
     const std::string data = _data.string();
     ::testing::internal::CaptureStdout();
-    EXPECT_EQ(app::AppMain(std::vector<std::string_view>{"--headless", "--bot", "--skip-tutorial", "--seconds", "600",
+    EXPECT_EQ(app::AppMain(std::vector<std::string_view>{"--headless", "--bot", "--skip-tutorial", "--seconds", _seconds,
                                                          "--seed", _seed, "--data-dir", data}),
               0);
     return ::testing::internal::GetCapturedStdout();
+}
+
+// The number after _label in the summary line ("runs 3" gives 3), or -1.
+long NumberAfter(const std::string& _line, std::string_view _label) {
+    const std::size_t at = _line.find(_label);
+    return at == std::string::npos ? -1 : std::strtol(_line.c_str() + at + _label.size(), nullptr, 10);
 }
 
 TEST(AutoPlayer, SeededRunPlaysToItsEndWithOneSummaryLineThatRepeats) {
@@ -87,11 +98,31 @@ TEST(AutoPlayer, SeededRunPlaysToItsEndWithOneSummaryLineThatRepeats) {
     const std::string first = BotRun(folder / "a", "7");
     EXPECT_TRUE(first.starts_with("bot: rooms entered ")) << first;
     EXPECT_EQ(std::ranges::count(first, '\n'), 1) << first;
-    // A whole run: two minutes on the run timer and more for every time pickup, unless all fall.
+    // Whole runs: two minutes on the run timer and more for every time pickup, unless all fall.
     const bool ended = first.find("ended: all heroines fell after ") != std::string::npos ||
                        first.find("ended: time ran out after ") != std::string::npos;
     EXPECT_TRUE(ended) << first;
+    EXPECT_GE(NumberAfter(first, "runs "), 3) << first;
     EXPECT_EQ(BotRun(folder / "b", "7"), first);
+    fs::remove_all(folder);
+}
+
+TEST(AutoPlayer, PlaysThroughTheResultsRunAfterRunAndTheSaveKeepsWhatTheyEarned) {
+    const fs::path folder = fs::path(::testing::TempDir()) / ("bot-results-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    const std::string line = BotRun(folder, "3", "400");
+    EXPECT_GE(NumberAfter(line, "runs "), 2) << line;
+    const auto store = engine::SqliteStore::Open(folder / engine::SqliteStore::FileName);
+    ASSERT_NE(store, nullptr);
+    game::GameStatics::ResetAll();
+    const engine::ScopedCurrentStore current(*store);
+    game::SaveLoadManager::Load();
+    EXPECT_GE(game::PlayerManager::RoundsPlayed(), 2);
+    EXPECT_GT(game::PlayerManager::BestScore(), 0u);
+    EXPECT_TRUE(game::PlayerManager::PowerLevel() > 1 || game::PlayerManager::XP() > 0);
+    // The line ends with what the last results screen left, which is what was saved.
+    EXPECT_EQ(NumberAfter(line, "level "), game::PlayerManager::PowerLevel()) << line;
+    EXPECT_EQ(NumberAfter(line, "best "), static_cast<long>(game::PlayerManager::BestScore())) << line;
     fs::remove_all(folder);
 }
 

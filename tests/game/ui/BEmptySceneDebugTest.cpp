@@ -8,7 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/SceneNames.h"
+#include "game/core/SceneNames.h"
 #include "game/util/BAudioManager.h"
 #include "tests/game/ui/OverlayScene.h"
 

@@ -13,14 +13,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
-#include "game/core/BattleHooks.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
 #include "game/ui/BGirlSelectOverlay.h"
-#include "game/ui/BattleHookWiring.h"
 #include "game/ui/LocalizedText.h"
-#include "game/util/SaveHook.h"
 #include "tests/game/ui/OverlayScene.h"
+#include "tests/support/SaveCountingStore.h"
 
 using game::Alien;
 using game::BattleManager;
@@ -36,9 +34,7 @@ class BGirlSelectOverlayTest : public testing_support::OverlayScene {
 protected:
     void SetUp() override {
         OverlayScene::SetUp();
-        game::BattleHooks::ResetAll();
-        PlayerManager::ReplaceInstance(PlayerManager{});
-        game::SaveHook::Install([this] { ++saves; });
+        store = std::make_unique<testing_support::SaveCountingStore>();
         BattleManager::StartNavigation();
         engine::Templates::Instantiate(BGirlSelectOverlay::TemplatePath);
         overlay = BGirlSelectOverlay::Instance();
@@ -48,8 +44,7 @@ protected:
         overlay->voltcragSelectedVO = {voice};
     }
     void TearDown() override {
-        game::SaveHook::Install({});
-        game::BattleHooks::ResetAll();
+        store.reset();
         OverlayScene::TearDown();
     }
 
@@ -77,7 +72,7 @@ protected:
     std::shared_ptr<const engine::AudioClip> voice =
         std::make_shared<engine::AudioClip>("cheer", std::vector<std::int16_t>(4410, 100), 44100, 1);
     BGirlSelectOverlay* overlay = nullptr;
-    int saves = 0;
+    std::unique_ptr<testing_support::SaveCountingStore> store;
 };
 
 TEST_F(BGirlSelectOverlayTest, StartsHiddenWithItsPanelShrunkAndItsBackgroundClear) {
@@ -106,7 +101,7 @@ TEST_F(BGirlSelectOverlayTest, FirstGameOpensOneFrameLaterAndThePickUnlocksHeals
     EXPECT_GT(PlayerManager::VoltcragHealth, 0.0f) << "every heroine is healed";
     EXPECT_EQ(PlayerManager::GetActiveAlien(), Alien::None) << "the caller makes her active";
     EXPECT_FALSE(overlay->CallerWillCallSetActiveGirl);
-    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(store->saves, 0);
     EXPECT_EQ(VoiceLines(), 1);
     for (Alien girl : {Alien::Cinderjack, Alien::Zipstreak, Alien::Voltcrag}) EXPECT_FALSE(ButtonOf(girl).interactable);
 
@@ -170,7 +165,7 @@ TEST_F(BGirlSelectOverlayTest, VoluntarySwapMakesTheHeroineActiveSavesAndClosesA
     TapOn(ButtonOf(Alien::Voltcrag));
     EXPECT_EQ(PlayerManager::GetActiveAlien(), Alien::Voltcrag);
     EXPECT_EQ(changes, std::vector<Alien>{Alien::Voltcrag});
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(store->saves, 1);
     EXPECT_EQ(VoiceLines(), 1);
     StepSeconds(0.7);
     EXPECT_FALSE(overlay->IsClosing()) << "the punch plays out first";
@@ -192,7 +187,7 @@ TEST_F(BGirlSelectOverlayTest, PickingTheActiveHeroineOnlyCloses) {
     overlay->OnSelectCorabel();
     EXPECT_EQ(overlay->Selected, Alien::Cinderjack);
     EXPECT_EQ(changes, 0);
-    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(store->saves, 0);
     StepSeconds(2.0);
     EXPECT_FALSE(Open());
     EXPECT_EQ(PlayerManager::GetActiveAlien(), Alien::Cinderjack);
@@ -200,7 +195,6 @@ TEST_F(BGirlSelectOverlayTest, PickingTheActiveHeroineOnlyCloses) {
 
 TEST_F(BGirlSelectOverlayTest, MidBattleSwitchPlaysNoVoiceAndLeavesTheStateInLimbo) {
     UnlockAll();
-    game::BattleHookWiring::Install();
     BattleManager::SwitchPlayerMidBattle();
     auto* picker = BGirlSelectOverlay::Instance();
     ASSERT_EQ(BattleManager::CurrentGameState(), GameState::Limbo);
@@ -273,6 +267,22 @@ TEST_F(BGirlSelectOverlayTest, DestroyingThePickerClearsTheInstanceAndTheCallerP
     ASSERT_NE(fresh, nullptr);
     EXPECT_FALSE(fresh->CallerWillCallSetActiveGirl);
     EXPECT_FALSE(fresh->CallerWillCloseOverlay);
+}
+
+TEST_F(BGirlSelectOverlayTest, EachOpeningStatesAllOfItsCallersPromises) {
+    struct Case {
+        const char* name;
+        bool callerSetsActive;
+        bool callerCloses;
+    };
+    for (const Case& c : {Case{"hand-over in battle", true, false}, Case{"first game", true, true}, Case{"swap", false, false}}) {
+        SCOPED_TRACE(c.name);
+        BGirlSelectOverlay::SpawnGirlSelect(false, true, c.callerSetsActive, c.callerCloses);
+        EXPECT_EQ(overlay->CallerWillCallSetActiveGirl, c.callerSetsActive);
+        EXPECT_EQ(overlay->CallerWillCloseOverlay, c.callerCloses);
+        overlay->Close(false);
+        StepSeconds(1.0);
+    }
 }
 
 }  // namespace

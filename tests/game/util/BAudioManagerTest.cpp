@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "game/util/BAudioManager.h"
-#include "game/util/SaveHook.h"
+#include "tests/support/SaveCountingStore.h"
 #include "tests/support/WorldFixture.h"
 
 using namespace game;
@@ -31,14 +31,10 @@ protected:
         auto made = std::make_unique<engine::SilentAudioBackend>();
         mixer = made.get();
         engine::Audio::InstallBackend(std::move(made));
-        BAudioManager::MusicMuted = false;
-        BAudioManager::SfxMuted = false;
-        SaveHook::Install([this] { ++saves; });
         manager = BAudioManager::Instance();
         StepFrames(1);
     }
     ~BAudioManagerTest() override {
-        SaveHook::Install({});
         engine::Audio::InstallBackend(nullptr);
     }
 
@@ -49,7 +45,7 @@ protected:
 
     engine::SilentAudioBackend* mixer;
     BAudioManager* manager;
-    int saves = 0;
+    testing_support::SaveCountingStore store;
     BAudioManager::Clip song = ClipOf(4.0);
     BAudioManager::Clip effect = ClipOf(3.0);
 };
@@ -69,7 +65,7 @@ TEST_F(BAudioManagerTest, MutingAKindWhileItPlaysSilencesItAtOnceAndSaves) {
     manager->ToggleMuteSound(AudioType::Music);
     EXPECT_TRUE(BAudioManager::MusicMuted);
     EXPECT_TRUE(music->mute);
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(store.saves, 1);
     StepFrames(1);
     EXPECT_EQ(Heard(music), 0.0f);
     EXPECT_FLOAT_EQ(Heard(sfx), 1.0f);
@@ -77,7 +73,7 @@ TEST_F(BAudioManagerTest, MutingAKindWhileItPlaysSilencesItAtOnceAndSaves) {
     manager->ToggleMuteSound(AudioType::Music);
     StepFrames(1);
     EXPECT_FLOAT_EQ(Heard(music), 0.7f);
-    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(store.saves, 2);
 }
 
 TEST_F(BAudioManagerTest, NewSoundOfAMutedKindStartsMuted) {

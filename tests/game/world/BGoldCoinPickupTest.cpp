@@ -38,10 +38,15 @@ TEST_F(BGoldCoinPickupTest, TapAddsOneGoldOutsideGameOverAndGoesBackToItsPool) {
 TEST_F(BGoldCoinPickupTest, TapsDoNothingWithoutAReadyPauseOverlay) {
     engine::GameObject* coin = BCurrencyPool::CreateGoldAtLocation({0, 0}, {});
     StepFrames(1);
-    PickupHooks::PauseOverlayReady = [] { return false; };
+    BPauseOverlay::IsPaused = true;
     Tap(*coin);
-    EXPECT_EQ(PlayerManager::GoldCount(), 0u);
-    PickupHooks::PauseOverlayReady = [] { return true; };
+    EXPECT_EQ(PlayerManager::GoldCount(), 0u) << "paused";
+    BPauseOverlay::IsPaused = false;
+    world->Destroy(world->Find("Pause Overlay"));
+    StepFrames(1);
+    Tap(*coin);
+    EXPECT_EQ(PlayerManager::GoldCount(), 0u) << "a scene that cannot be paused takes no taps";
+    world->CreateObject("Pause Overlay")->AddComponent<BPauseOverlay>();
     Tap(*coin);
     EXPECT_EQ(PlayerManager::GoldCount(), 1u) << "the refused tap did not use the coin up";
 }

@@ -11,7 +11,6 @@ namespace {
 class BHeartShardPickupTest : public pickup_testing::PickupScene {
 protected:
     BHeartShardPickupTest() {
-        BTimerHUD::hooks.PlayGameplayMusic = [this](bool _hurry) { music.push_back(_hurry); };
         engine::GameObject* hudObject = world->CreateObject("TimerHUD");
         hudObject->SetActive(false);
         hud = hudObject->AddComponent<BTimerHUD>();
@@ -23,14 +22,12 @@ protected:
     }
 
     BTimerHUD* hud;
-    std::vector<bool> music;
 };
 
-TEST_F(BHeartShardPickupTest, TimePickupLeavesHurryUpAndRestoresTheNormalMusic) {
+TEST_F(BHeartShardPickupTest, TimePickupLeavesHurryUp) {
     BTimerHUD::timer = seconds{25};
     StepFrames(2);
     ASSERT_TRUE(hud->InHurryUp());
-    ASSERT_EQ(music, std::vector<bool>{true});
 
     engine::GameObject* shard = BCurrencyPool::CreateTimePickupAtLocation({0, -200}, {});
     StepFrames(1);
@@ -39,7 +36,6 @@ TEST_F(BHeartShardPickupTest, TimePickupLeavesHurryUpAndRestoresTheNormalMusic) 
     EXPECT_EQ(BTimerHUD::timer, before + seconds{20} - milliseconds{16});
     StepFrames(1);
     EXPECT_FALSE(hud->InHurryUp());
-    EXPECT_EQ(music, (std::vector<bool>{true, false}));
     EXPECT_EQ(hud->timerText->color, engine::Color::White());
     StepSeconds(0.2);
     EXPECT_NEAR(hud->transform().localScale.x, 1.0f, 1e-4f) << "the pulse settles back to normal size";

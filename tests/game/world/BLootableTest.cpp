@@ -1,5 +1,9 @@
+#include <set>
+
+#include "content/battle/EffectTemplates.h"
 #include "engine/core/Event.h"
 #include "game/world/BLootable.h"
+#include "game/world/BWorldMapDragger.h"
 #include "tests/game/world/PickupScene.h"
 
 using namespace game;
@@ -9,14 +13,28 @@ namespace {
 class BLootableTest : public pickup_testing::PickupScene {
 protected:
     BLootableTest() {
-        PickupHooks::SubscribeEnteredNewRoom = [this](std::function<void()> _handler) {
-            return engine::ScopedConnection(roomEntered, [h = std::move(_handler)] { h(); });
-        };
-        PickupHooks::ShowCollectEffect = [this](engine::Vec2) { ++sparkles; };
-        BattleHooks::tutorial.SetRoomsSinceLooted = [this](int _rooms) { roomsSinceLooted = _rooms; };
+        content::RegisterEffects();
+        content::BuildEffectsPool(*world);
+        StepFrames(1);
     }
-    // The bodies stop listening as the world goes, so it goes before the event they listen to.
-    ~BLootableTest() override { world.reset(); }
+
+    static void EnterRoom() { BWorldMapDragger::HandleEnteredNewRoom.Invoke(nullptr, true); }
+
+    // Steps _seconds and counts the sparkles that came up meanwhile (collect effects the pool
+    // handed out).
+    int SparklesOver(double _seconds) {
+        int shown = 0;
+        std::set<const engine::GameObject*> lit;
+        for (int frame = 0; frame < static_cast<int>(_seconds * 60.0); ++frame) {
+            StepFrames(1);
+            std::set<const engine::GameObject*> now;
+            for (const auto& owned : world->Objects())
+                if (owned->name == "CollectFX" && owned->ActiveSelf()) now.insert(owned.get());
+            for (const engine::GameObject* effect : now) shown += lit.count(effect) ? 0 : 1;
+            lit = std::move(now);
+        }
+        return shown;
+    }
 
     // An enemy body far from the room's pickups, as the enemy leaves it when it dies.
     BLootable* MakeBody(int _coins, float _timeDropChance) {
@@ -32,15 +50,20 @@ protected:
         return loot;
     }
 
-    engine::Event<> roomEntered;
-    int sparkles = 0;
-    int roomsSinceLooted = 0;
 };
 
-TEST_F(BLootableTest, ThreeCoinsThenOneTimePickupOverFourTapsOnlyAfterTheTimerLesson) {
-    for (const bool shownTimer : {true, false}) {
-        SCOPED_TRACE(shownTimer ? "timer lesson shown" : "timer lesson not shown");
-        BTutorialManager::ShownTimer = shownTimer;
+TEST_F(BLootableTest, ThreeCoinsThenOneTimePickupOverFourTapsOnceTheTimerLessonIsNoObstacle) {
+    const struct {
+        bool tutorialPresent, shownTimer;
+        // A time pickup drops: the lesson has been shown, or no tutorial runs to show it.
+        bool timeDrops;
+    } cases[] = {{true, true, true}, {true, false, false}, {false, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tutorial present " << c.tutorialPresent << ", timer lesson shown "
+                                        << c.shownTimer);
+        BTutorialManager* tutorial =
+            c.tutorialPresent ? world->CreateObject("Tutorial")->AddComponent<BTutorialManager>() : nullptr;
+        BTutorialManager::ShownTimer = c.shownTimer;
         BLootable* loot = MakeBody(3, 1.0f);
         ASSERT_TRUE(loot->CanDropTimePickup);
         const int coinsBefore = ActiveCount<BGoldCoinPickup>();
@@ -51,9 +74,9 @@ TEST_F(BLootableTest, ThreeCoinsThenOneTimePickupOverFourTapsOnlyAfterTheTimerLe
         };
         const Expect afterTap[] = {{1, 0, true},
                                    {2, 0, true},
-                                   {3, 0, shownTimer},
-                                   {3, shownTimer ? 1 : 0, false},
-                                   {3, shownTimer ? 1 : 0, false}};
+                                   {3, 0, c.timeDrops},
+                                   {3, c.timeDrops ? 1 : 0, false},
+                                   {3, c.timeDrops ? 1 : 0, false}};
         for (int tap = 0; tap < 5; ++tap) {
             SCOPED_TRACE(tap + 1);
             Tap(loot->gameObject());
@@ -61,48 +84,55 @@ TEST_F(BLootableTest, ThreeCoinsThenOneTimePickupOverFourTapsOnlyAfterTheTimerLe
             EXPECT_EQ(ActiveCount<BHeartShardPickup>() - shardsBefore, afterTap[tap].shards);
             EXPECT_EQ(loot->IsSparkling(), afterTap[tap].sparkling);
         }
-        EXPECT_EQ(roomsSinceLooted, -1);
+        if (tutorial) {
+            EXPECT_EQ(tutorial->RoomsSinceLooted, -1) << "the tutorial hears that the player has looted";
+            world->Destroy(&tutorial->gameObject());
+        }
         world->Destroy(&loot->gameObject());
         StepFrames(1);
     }
 }
 
 TEST_F(BLootableTest, LootFliesInBelowTheRoomCentreFromTheBodysSide) {
-    PickupHooks::CurrentRoomCentre = [] { return engine::Vec2{2048, 0}; };
-    std::vector<engine::Vec2> placedAt;
-    PickupHooks::SetSortOrder = [&](engine::GameObject& _o) { placedAt.push_back(_o.transform().GetPosition()); };
+    // Without a navigator the room on screen is the one the camera looks at.
+    engine::Camera2D::Main()->transform().SetPosition({2048, 0});
     BLootable* loot = MakeBody(1, 0.0f);
     EXPECT_FALSE(loot->CanDropTimePickup);
-    Tap(loot->gameObject());
+    // The tap is taken in a frame that lasts no time, so the coin is seen where it sets off.
+    const engine::Vec2 screen = engine::Camera2D::Main()->WorldToScreen(loot->transform().GetPosition());
+    engine::Input::PushPointer({engine::PointerEvent::Type::Down, 0, 0, screen});
+    engine::Input::PushPointer({engine::PointerEvent::Type::Up, 0, 0, screen});
+    world->Step(0.0);
     std::vector<BGoldCoinPickup*> coins = world->FindObjectsOfType<BGoldCoinPickup>();
     ASSERT_EQ(coins.size(), 1u);
     engine::Transform& coin = coins[0]->transform();
-    ASSERT_EQ(placedAt.size(), 1u);
-    EXPECT_FLOAT_EQ(placedAt[0].x, -700.0f) << "starts at the body's x";
+    const engine::Vec2 start = coin.GetPosition();
+    EXPECT_NEAR(start.x, -700.0f, 1.0f) << "starts at the body's x";
     StepSeconds(BCurrencyPool::goldTweenTime + 0.05);
     const engine::Vec2 landed = coin.GetPosition();
     EXPECT_GE(landed.x, 2048.0f - 300.0f);
     EXPECT_LT(landed.x, 2048.0f + 300.0f);
     EXPECT_GE(landed.y, -380.0f);
     EXPECT_LE(landed.y, -280.0f);
-    EXPECT_FLOAT_EQ(placedAt[0].y, landed.y) << "from the body's side at the landing height";
+    EXPECT_NEAR(start.y, landed.y, 1.0f) << "from the body's side at the landing height";
 }
 
 TEST_F(BLootableTest, SparklesWhileLootRemainsAndLeavesOnTheSecondRoomArrival) {
     BLootable* loot = MakeBody(2, 0.0f);
     const engine::Ref<engine::GameObject> body = &loot->gameObject();
-    StepSeconds(4.1);
+    const int sparkles = SparklesOver(4.1);
     EXPECT_GE(sparkles, 3) << "one at once, then one every 1.5 to 2 s";
     EXPECT_LE(sparkles, 4);
 
-    roomEntered.Invoke();
+    EnterRoom();
     StepFrames(1);
     ASSERT_TRUE(body) << "the body survives the first move after the battle";
     EXPECT_EQ(loot->RoomCount(), 1);
-    roomEntered.Invoke();
+    const std::size_t listeners = BWorldMapDragger::HandleEnteredNewRoom.Count();
+    EnterRoom();
     StepFrames(1);
     EXPECT_FALSE(body);
-    EXPECT_EQ(roomEntered.Count(), 0u) << "it stopped listening when it went";
+    EXPECT_EQ(BWorldMapDragger::HandleEnteredNewRoom.Count(), listeners - 1) << "it stopped listening when it went";
 }
 
 }  // namespace

@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "content/battle/EffectTemplates.h"
+#include "content/ui/UiContent.h"
 #include "engine/anim/ClipBuilder.h"
 #include "engine/anim/SkeletonData.h"
 #include "game/core/BTimerHUD.h"
+#include "game/ui/BGirlPortraitHUD.h"
+#include "game/ui/BGirlSelectOverlay.h"
+#include "game/ui/BResultsOverlay.h"
 #include "tests/game/world/WorldMapFixture.h"
 
 namespace {
@@ -47,9 +52,6 @@ class BPlayerNavParty : public world_map_test::WorldMapFixture {
 protected:
     void SetUp() override {
         WorldMapFixture::SetUp();
-        game::BPlayerNavParty::hooks = {};
-        game::BPlayerNavParty::yPosForPC = -1.0f;
-        game::BTimerHUD::ResetHooks();
         for (auto* agent : world->FindObjectsOfType<battle_doubles::FakeCombatant>()) world->Destroy(&agent->gameObject());
         for (const char* name : {"Cinderjack", "Zipstreak", "Voltcrag"})
             engine::Templates::Register(std::string(game::BPlayerNavParty::CharacterPathPrefix) + name,
@@ -64,15 +66,13 @@ protected:
             cover->AddComponent<SkeletalAnimation>(TransitionClips());
             return cover;
         });
-        game::BPlayerNavParty::hooks.SetPCIsMoving = [this](bool _moving) { pcIsMoving = _moving; };
+        portrait = world->CreateObject("Portrait")->AddComponent<game::BGirlPortraitHUD>();
         stateConnection = engine::ScopedConnection(BattleManager::HandleStateSwitch,
                                                    [this](GameState _state) { states.push_back(_state); });
     }
 
     void TearDown() override {
         stateConnection.Reset();
-        game::BPlayerNavParty::hooks = {};
-        game::BTimerHUD::ResetHooks();
         WorldMapFixture::TearDown();
     }
 
@@ -113,7 +113,7 @@ protected:
     }
 
     game::BPlayerNavParty* party = nullptr;
-    bool pcIsMoving = false;
+    game::BGirlPortraitHUD* portrait = nullptr;
     std::vector<GameState> states;
     std::vector<std::shared_ptr<RoomNode>> rooms;
     engine::ScopedConnection stateConnection;
@@ -137,9 +137,9 @@ TEST_F(BPlayerNavParty, WalkArrivesOneAndAHalfSecondsAfterThePressAndFightsOnlyW
         const auto room = MakeRoom(c.dx, c.enemy);
         const float destination = room->Center().x - (c.enemy ? game::BWorldMapGenerator::AgentOffset() : 0.0f);
         int arrivals = 0;
-        game::WorldHooks::MoveGirlsToNewRoom(room, true, game::BWorldMapDragger::walkTime, game::BWorldMapDragger::walkDelay,
+        party->MoveGirlsToNewRoom(room, true, game::BWorldMapDragger::walkTime, game::BWorldMapDragger::walkDelay,
                                              [&arrivals] { ++arrivals; });
-        EXPECT_TRUE(pcIsMoving);
+        EXPECT_TRUE(portrait->PCIsMoving);
         EXPECT_EQ(party->transform().localScale.x < 0.0f, c.facesLeft);
         StepFrames(87);
         EXPECT_EQ(arrivals, 0);
@@ -147,7 +147,7 @@ TEST_F(BPlayerNavParty, WalkArrivesOneAndAHalfSecondsAfterThePressAndFightsOnlyW
         EXPECT_GT(std::abs(PartyX() - destination), 1.0f);
         StepFrames(4);
         EXPECT_EQ(arrivals, 1);
-        EXPECT_FALSE(pcIsMoving);
+        EXPECT_FALSE(portrait->PCIsMoving);
         EXPECT_NEAR(PartyX(), destination, 0.01f);
         EXPECT_NEAR(GirlX(), destination, 0.01f) << "the heroine walks inside the party";
         EXPECT_EQ(GirlClip(), "RunStop");
@@ -174,7 +174,7 @@ TEST_F(BPlayerNavParty, PressTowardsTheNextRoomWalksTheHeroineIntoItsBattle) {
 TEST_F(BPlayerNavParty, WonBattleWalksBackToTheCentreAndEndsInNavigation) {
     OpenPartyScene();
     const auto room = MakeRoom(2048.0f, true);
-    game::WorldHooks::MoveGirlsToNewRoom(room, true, 1.0f, 0.5f, {});
+    party->MoveGirlsToNewRoom(room, true, 1.0f, 0.5f, {});
     StepSeconds(2.6);
     ASSERT_EQ(BattleManager::CurrentGameState(), GameState::Battle);
     // The fight took place in the room the navigator shows.
@@ -184,11 +184,11 @@ TEST_F(BPlayerNavParty, WonBattleWalksBackToTheCentreAndEndsInNavigation) {
     BattleManager::OnCurrentEnemyLeadDied();
     StepSeconds(0.85);
     EXPECT_EQ(states, (std::vector{GameState::PostBattle, GameState::PostBattle, GameState::Navigation}));
-    EXPECT_TRUE(pcIsMoving);
+    EXPECT_TRUE(portrait->PCIsMoving);
     EXPECT_EQ(GirlClip(), "RunStart");
     StepSeconds(0.55);
     EXPECT_NEAR(PartyX(), room->Center().x, 0.01f);
-    EXPECT_FALSE(pcIsMoving);
+    EXPECT_FALSE(portrait->PCIsMoving);
     EXPECT_EQ(GirlClip(), "RunStop");
     EXPECT_EQ(BattleManager::CurrentGameState(), GameState::Navigation);
 }
@@ -261,8 +261,10 @@ TEST_F(BPlayerNavParty, FirstBringInFlashesOnAFreshRunAndPlacesAtOnceAfterAnIsla
 
 TEST_F(BPlayerNavParty, FirstHeroinePickedInTheSelectIsHandedInAndClosesIt) {
     PlayerManager::ReplaceInstance(PlayerManager{});
-    int closes = 0;
-    game::BPlayerNavParty::hooks.CloseGirlSelectIfCallerWillClose = [&closes] { ++closes; };
+    content::RegisterUiContent();
+    engine::Templates::Instantiate(game::BGirlSelectOverlay::TemplatePath);
+    game::BGirlSelectOverlay* picker = game::BGirlSelectOverlay::SpawnGirlSelect(true, true, true, true);
+    ASSERT_NE(picker, nullptr);
     party = world->CreateObject("Party")->AddComponent<game::BPlayerNavParty>();
     engine::GameObject* map = world->CreateObject("World Map");
     generator = map->AddComponent<game::BWorldMapGenerator>();
@@ -270,35 +272,56 @@ TEST_F(BPlayerNavParty, FirstHeroinePickedInTheSelectIsHandedInAndClosesIt) {
     StepSeconds(4.0);
     EXPECT_EQ(Girl(), nullptr);
     EXPECT_TRUE(game::BPlayerNavParty::FreezeInput);
+    ASSERT_TRUE(picker->gameObject().ActiveSelf());
     // The first-time select unlocks the pick; the navigator's opening makes her active.
-    game::WorldHooks::screens.SelectedHeroine = [] { return Alien::Voltcrag; };
-    PlayerManager::UnlockGirl(Alien::Voltcrag);
+    picker->OnSelectGrettal();
     StepFrames(3);
     ASSERT_NE(Girl(), nullptr);
     EXPECT_EQ(Girl()->name, "Voltcrag");
-    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(picker->CallerWillCloseOverlay) << "the party kept its promise to close the picker";
+    EXPECT_TRUE(picker->IsClosing());
     StepUntilBroughtIn();
-    EXPECT_EQ(closes, 1);
+    StepSeconds(1.0);
+    EXPECT_FALSE(picker->gameObject().ActiveSelf());
 }
 
 TEST_F(BPlayerNavParty, RunEndShowsItsTextThenFlashesOutIntoTheResults) {
+    content::RegisterEffects();
+    content::BuildEffectsPool(*world);
+    // The scene's resident results overlay, hidden until the run ends.
+    engine::GameObject* results = world->CreateObject("Results");
+    results->AddComponent<game::BResultsOverlay>();
+    results->SetActive(false);
     OpenPartyScene();
-    std::vector<bool> texts;
-    game::BPlayerNavParty::hooks.ShowEndOfRunText = [&texts](bool _timerDeath) { texts.push_back(_timerDeath); };
+    const auto banner = [this](const char* _name) {
+        const engine::GameObject* shown = world->Find(_name);
+        return shown && shown->ActiveInHierarchy();
+    };
     BattleManager::launchResults(true);
-    EXPECT_EQ(texts, std::vector{true});
+    EXPECT_TRUE(banner("OutOfTimeText"));
+    EXPECT_FALSE(banner("DefeatText"));
     EXPECT_EQ(BattleManager::CurrentGameState(), GameState::GameOver);
     StepSeconds(1.7);
     EXPECT_FALSE(game::BPlayerNavParty::InTovinAnimTransition);
     StepSeconds(0.1);
     EXPECT_TRUE(game::BPlayerNavParty::InTovinAnimTransition);
-    EXPECT_TRUE(scenesLoaded.empty());
+    EXPECT_FALSE(results->ActiveSelf());
     StepSeconds(0.55);
-    EXPECT_EQ(scenesLoaded, std::vector<std::string>{"Title"}) << "without a results overlay the run goes back to the title";
+    EXPECT_TRUE(results->ActiveSelf()) << "the results show halfway through the flash";
     EXPECT_FALSE(Girl()->ActiveSelf());
+    EXPECT_TRUE(SceneAskedFor().empty());
     StepSeconds(0.6);
     EXPECT_FALSE(game::BPlayerNavParty::InTovinAnimTransition);
     EXPECT_EQ(party->screenTransition.Get(), nullptr) << "the transition is cleaned up once its clip is over";
+}
+
+TEST_F(BPlayerNavParty, RunEndWithoutAResultsOverlayGoesBackToTheTitle) {
+    OpenPartyScene();
+    BattleManager::launchResults(false);
+    StepSeconds(2.0);
+    EXPECT_TRUE(SceneAskedFor().empty());
+    StepSeconds(0.5);
+    EXPECT_EQ(SceneAskedFor(), "Title");
 }
 
 TEST_F(BPlayerNavParty, DestroyedDuringASwapLeavesNoFlagsSetAndNoStrayHeroine) {
@@ -313,7 +336,7 @@ TEST_F(BPlayerNavParty, DestroyedDuringASwapLeavesNoFlagsSetAndNoStrayHeroine) {
     EXPECT_FALSE(game::BPlayerNavParty::InTovinAnimTransition);
     EXPECT_FALSE(game::BPlayerNavParty::FreezeInput);
     EXPECT_TRUE(world->FindObjectsOfType<battle_doubles::FakeCombatant>().empty());
-    EXPECT_EQ(game::WorldHooks::party.HeroineMesh(), nullptr);
+    EXPECT_EQ(game::BPlayerNavParty::Instance(), nullptr) << "nothing can reach the heroine's body any more";
 }
 
 TEST_F(BPlayerNavParty, FootstepsCycleThroughVoltcragsListAcrossHeroines) {
@@ -329,7 +352,7 @@ TEST_F(BPlayerNavParty, FootstepsCycleThroughVoltcragsListAcrossHeroines) {
     StepSeconds(2.0);
     const int before = party->footStepIndex;
     EXPECT_EQ(before, 2) << "a heroine change keeps the place in the list";
-    game::WorldHooks::MoveGirlsToNewRoom(MakeRoom(2048.0f, false), true, 1.0f, 0.5f, {});
+    party->MoveGirlsToNewRoom(MakeRoom(2048.0f, false), true, 1.0f, 0.5f, {});
     // Run starts after 0.5 s with a step at 0.1 s: one footstep by 0.65 s.
     StepSeconds(0.65);
     EXPECT_EQ(party->footStepIndex, (before + 1) % 3);

@@ -1,6 +1,14 @@
 #include <functional>
 #include <optional>
 
+#include "content/characters/CharacterContent.h"
+#include "content/ui/UiContent.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "game/battle/BPlayerAgent.h"
+#include "game/ui/BGenericConfirmOverlay.h"
+#include "game/ui/BGiftOverlay.h"
+#include "game/ui/LocalizedText.h"
 #include "game/world/BEarnStation.h"
 #include "game/world/BHealStation.h"
 #include "tests/game/world/PickupScene.h"
@@ -11,16 +19,36 @@ namespace {
 
 class BStationTest : public pickup_testing::PickupScene {
 protected:
+    // The real confirm dialog, and Corabel standing in the room, hurt.
     BStationTest() {
-        BattleHooks::confirmOverlay.SpawnConfirm = [this](const std::string& _header, const std::string&,
-                                                          const std::string&, std::function<void()> _yes,
-                                                          std::function<void()> _no) {
-            dialogHeader = _header;
-            yes = std::move(_yes);
-            no = std::move(_no);
-        };
-        PickupHooks::SpawnGift = [this](GiftSpawner::GiftItem _item) { gifts.push_back(_item); };
-        ProgressHooks::Installed().HealHeroineAgent = [this](float) { ++heals; };
+        content::RegisterUiContent();
+        content::RegisterCharacters();
+        PlayerManager::UnlockGirl(Alien::Cinderjack);
+        PlayerManager::SetActiveGirl(Alien::Cinderjack);
+        engine::Templates::Instantiate("Prefabs/Characters/Players/Cinderjack");
+        StepFrames(1);
+        Hurt();
+    }
+
+    static void Hurt() { PlayerManager::CinderjackHealth = 1.0f; }
+    static bool Healed() { return PlayerManager::CinderjackHealth > 1.0f; }
+    // The gift overlays the stations opened, taken away so the room takes taps again.
+    int TakeGifts() {
+        const std::vector<game::BGiftOverlay*> gifts = world->FindObjectsOfType<game::BGiftOverlay>();
+        for (game::BGiftOverlay* gift : gifts) world->Destroy(&gift->gameObject());
+        StepFrames(1);
+        return static_cast<int>(gifts.size());
+    }
+
+    game::BGenericConfirmOverlay* Dialog() const { return world->FindObjectOfType<game::BGenericConfirmOverlay>(); }
+    std::string DialogHeader() const { return Dialog() ? Dialog()->header->Term() : ""; }
+    // Answers the dialog on screen once its buttons take taps.
+    void Answer(bool _yes) {
+        game::BGenericConfirmOverlay* dialog = Dialog();
+        ASSERT_NE(dialog, nullptr);
+        StepSeconds(0.5);
+        (_yes ? dialog->confirm : dialog->cancel)->onClick.Invoke();
+        StepSeconds(0.6);
     }
 
     template <class T>
@@ -40,15 +68,12 @@ protected:
     // Taps the station and waits for its dialog.
     void Ask(BStation& _station) {
         Tap(_station.gameObject());
-        StepSeconds(BStation::PopupDelay + 0.05);
+        StepSeconds(BStation::PopupDelay + 0.1);
     }
     static bool Lit(const BStation& _station) { return _station.onSprite->ActiveSelf(); }
     static bool Tappable(const BStation& _station) { return _station.Collider()->IsEnabled(); }
 
-    std::string dialogHeader;
-    std::function<void()> yes, no;
-    std::vector<GiftSpawner::GiftItem> gifts;
-    int heals = 0;
+    engine::LogCapture log;
 };
 
 TEST_F(BStationTest, TapHoldsTheGameAndAsksThenCancelLightsItAgain) {
@@ -56,16 +81,16 @@ TEST_F(BStationTest, TapHoldsTheGameAndAsksThenCancelLightsItAgain) {
     Tap(station->gameObject());
     EXPECT_EQ(BattleManager::CurrentGameState(), GameState::ObjectiveEvent);
     EXPECT_FALSE(Lit(*station));
-    EXPECT_FALSE(yes) << "the dialog waits a quarter second";
-    StepSeconds(BStation::PopupDelay + 0.05);
-    ASSERT_TRUE(no);
-    EXPECT_EQ(dialogHeader, "HealStation/Header");
+    EXPECT_EQ(Dialog(), nullptr) << "the dialog waits a quarter second";
+    StepSeconds(BStation::PopupDelay + 0.1);
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_EQ(DialogHeader(), "HealStation/Header");
 
-    no();
+    Answer(false);
     EXPECT_EQ(BattleManager::CurrentGameState(), GameState::Navigation);
     EXPECT_TRUE(Lit(*station));
     EXPECT_TRUE(Tappable(*station));
-    EXPECT_EQ(heals, 0);
+    EXPECT_FALSE(Healed());
 }
 
 TEST_F(BStationTest, ConfirmSpendsTheStationAndTheAdvertDecidesTheReward) {
@@ -78,30 +103,26 @@ TEST_F(BStationTest, ConfirmSpendsTheStationAndTheAdvertDecidesTheReward) {
                           {"earn watched", false, true}, {"earn skipped", false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        heals = 0;
-        gifts.clear();
+        Hurt();
         // No advert service is loaded in tests, so a shown advert ends at once as skipped.
-        RewardedAdvert::SkipAds = c.watched;
+        BDebugOverlay::SkipAds = c.watched;
         BStation* station = c.heal ? static_cast<BStation*>(MakeStation<BHealStation>({0, 0}, "h"))
                                    : MakeStation<BEarnStation>({0, 0}, "e");
         Ask(*station);
-        ASSERT_TRUE(yes);
-        yes();
-        StepFrames(2);
+        Answer(true);
         EXPECT_EQ(BattleManager::CurrentGameState(), GameState::Navigation);
         EXPECT_FALSE(Lit(*station));
         EXPECT_FALSE(Tappable(*station)) << "a confirmed station is spent";
         EXPECT_FALSE(Utilities::WatchingAd) << "rendering is back whichever way the advert ended";
-        EXPECT_EQ(heals, c.heal && c.watched ? 1 : 0);
-        EXPECT_EQ(gifts.size(), !c.heal && c.watched ? 1u : 0u);
-        yes = no = {};
+        EXPECT_EQ(Healed(), c.heal && c.watched);
+        EXPECT_EQ(TakeGifts(), !c.heal && c.watched ? 1 : 0);
         world->Destroy(&station->gameObject());
         StepFrames(1);
     }
 }
 
 TEST_F(BStationTest, TwoStationsInOneRoomAreIndependent) {
-    RewardedAdvert::SkipAds = true;
+    BDebugOverlay::SkipAds = true;
     auto* earn = MakeStation<BEarnStation>({500, -300}, "earn");
     auto* heal = MakeStation<BHealStation>({-500, -300}, "heal");
 
@@ -110,26 +131,25 @@ TEST_F(BStationTest, TwoStationsInOneRoomAreIndependent) {
     Tap(heal->gameObject());
     EXPECT_TRUE(Lit(*heal));
     EXPECT_TRUE(Tappable(*heal));
-    yes();
-    StepFrames(1);
-    EXPECT_EQ(gifts.size(), 1u);
+    Answer(true);
+    EXPECT_EQ(TakeGifts(), 1);
 
     Ask(*heal);
-    EXPECT_EQ(dialogHeader, "heal");
-    yes();
-    EXPECT_EQ(heals, 1);
+    EXPECT_EQ(DialogHeader(), "heal");
+    Answer(true);
+    EXPECT_TRUE(Healed());
     EXPECT_FALSE(Tappable(*earn));
     EXPECT_FALSE(Tappable(*heal));
 }
 
 TEST_F(BStationTest, AStationDestroyedBeforeTheAnswerIsLeftAlone) {
-    RewardedAdvert::SkipAds = true;
+    BDebugOverlay::SkipAds = true;
     auto* station = MakeStation<BHealStation>({0, 0}, "h");
     Ask(*station);
     world->Destroy(&station->gameObject());
     StepFrames(1);
-    yes();
-    EXPECT_EQ(heals, 0);
+    Answer(true);
+    EXPECT_FALSE(Healed());
 }
 
 }  // namespace

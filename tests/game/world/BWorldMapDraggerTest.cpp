@@ -4,7 +4,13 @@
 
 #include <functional>
 
+#include "game/core/BTimerHUD.h"
+#include "game/tutorial/BTutorialManager.h"
+#include "game/ui/BGiftOverlay.h"
+#include "game/ui/BGirlSelectOverlay.h"
+#include "game/ui/BPauseOverlay.h"
 #include "game/util/Utilities.h"
+#include "game/world/BPlayerNavParty.h"
 #include "tests/game/world/WorldMapFixture.h"
 
 namespace {
@@ -94,11 +100,12 @@ TEST_F(BWorldMapDragger, MovesAreRefusedWhileBlocked) {
     const std::vector<Case> cases{
         {"outside Navigation", [] { game::BattleManager::SetCurrentGameState(GameState::PreBattle); }},
         {"watching an advert", [] { game::Utilities::WatchingAd = true; }},
-        {"run timer out", [] { game::BattleHooks::runTimer.TimerRunOut = [] { return true; }; }},
-        {"tutorial lock", [] { game::WorldHooks::tutorial.BlockMovement = [] { return true; }; }},
-        {"paused", [] { game::WorldHooks::screens.IsPaused = [] { return true; }; }},
-        {"gift overlay", [] { game::WorldHooks::screens.IsGiftOverlayOpen = [] { return true; }; }},
-        {"screen transition", [] { game::BattleHooks::navigationParty.InTovinAnimTransition = [] { return true; }; }},
+        {"run timer out", [] { game::BTimerHUD::TimerRunOut = true; }},
+        {"tutorial lock",
+         [this] { world->CreateObject("Tutorial")->AddComponent<game::BTutorialManager>()->BlockMovement = true; }},
+        {"paused", [] { game::BPauseOverlay::IsPaused = true; }},
+        {"gift overlay", [] { game::BGiftOverlay::IsGiftOverlayOpen = true; }},
+        {"screen transition", [] { game::BPlayerNavParty::InTovinAnimTransition = true; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,7 +143,8 @@ TEST_F(BWorldMapDragger, FirstPlayWaitsForAHeroineAndMakesThePickActive) {
         world.reset();
         world = std::make_unique<engine::World>();
         game::PlayerManager::ReplaceInstance(game::PlayerManager{});
-        game::WorldHooks::screens.SelectedHeroine = [] { return game::Alien::Zipstreak; };
+        // The heroine picker of the scene, answered with Nimette.
+        world->CreateObject("Heroine Select")->AddComponent<game::BGirlSelectOverlay>()->Selected = game::Alien::Zipstreak;
         engine::GameObject* map = world->CreateObject("World Map");
         generator = map->AddComponent<game::BWorldMapGenerator>();
         dragger = map->AddComponent<game::BWorldMapDragger>();
@@ -144,10 +152,10 @@ TEST_F(BWorldMapDragger, FirstPlayWaitsForAHeroineAndMakesThePickActive) {
         EXPECT_TRUE(dragger->InMotion());
         EXPECT_FALSE(dragger->RequestMoveRight());
         game::PlayerManager::UnlockGirl(game::Alien::Zipstreak);
-        const int savesBefore = saves;
+        const int savesBefore = Saves();
         StepSeconds(4.0);
         EXPECT_EQ(game::PlayerManager::GetActiveAlien(), game::Alien::Zipstreak);
-        EXPECT_GT(saves, savesBefore);
+        EXPECT_GT(Saves(), savesBefore);
         EXPECT_FALSE(dragger->InMotion());
     }
 }

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/render/Image.h"
+#include "game/app/BSponsorshipManager.h"
 #include "game/core/BGameplayInit.h"
+#include "game/debug/BDebugOverlay.h"
 #include "tests/game/world/WorldMapFixture.h"
 
 namespace {
@@ -25,7 +30,7 @@ protected:
     };
     std::vector<Visit> WalkIsland(int _maxRooms) {
         std::vector<Visit> visits{{RoomName(*dragger->CurrentRoom), EnemyName(*dragger->CurrentRoom)}};
-        for (int i = 0; i < _maxRooms && scenesLoaded.empty(); ++i) {
+        for (int i = 0; i < _maxRooms && SceneAskedFor().empty(); ++i) {
             DefeatEnemies();
             EXPECT_TRUE(Walk()) << "move " << i + 1 << " was refused";
             EXPECT_LE(LiveRoomsUnderGenerator(), 3u) << "more than three main-path rooms after move " << i + 1;
@@ -102,13 +107,11 @@ TEST_F(BWorldMapGenerator, IslandEndsOnItsThresholdAndReloadsGameplayInTheOtherE
         EXPECT_EQ(PlayerManager::CurrentScore(), static_cast<std::uint32_t>(threshold));
         EXPECT_EQ(game::BattleManager::CurrentGameState(), GameState::ObjectiveEvent);
         EXPECT_TRUE(game::BGameplayInit::IsPersistingScore());
-        EXPECT_EQ(scenesLoaded, std::vector<std::string>{"Gameplay"});
+        EXPECT_EQ(SceneAskedFor(), "Gameplay");
 
         // The reloaded scene's start picks the other environment and restarts the progress.
-        game::BattleHooks::island.SetEnvironmentBasedOnProgress = {};
-        game::WorldHooks::InstallIslandHooks();
-        game::BattleHooks::island.SetEnvironmentBasedOnProgress(PlayerManager::GlobalProgress(),
-                                                                [] { PlayerManager::ResetGlobalProgress(); });
+        EnvironmentManager::SetEnvironmentBasedOnProgress(PlayerManager::GlobalProgress(),
+                                                          [] { PlayerManager::ResetGlobalProgress(); });
         EXPECT_EQ(EnvironmentManager::CurrentEnvironment, EnvironmentManager::EnvironmentType::Exterior);
         EXPECT_EQ(PlayerManager::GlobalProgress(), 0u);
     }
@@ -126,7 +129,7 @@ TEST_F(BWorldMapGenerator, EarnStationStandsInTheTenthEligibleRoomWithoutAnEnemy
 
 TEST_F(BWorldMapGenerator, OfflinePlayShowsNoStationsButStillGoldAndEnemies) {
     SetOnline(false);
-    game::WorldHooks::debug.ForceStations = [] { return true; };
+    game::BDebugOverlay::debugForceStation = game::StationType::Earn;
     OpenScene();
     const std::vector<Visit> visits = WalkIsland(6);
     int enemies = 0;
@@ -137,7 +140,7 @@ TEST_F(BWorldMapGenerator, OfflinePlayShowsNoStationsButStillGoldAndEnemies) {
     EXPECT_GT(enemies, 0);
     EXPECT_EQ(world->Find("HealStation"), nullptr);
     EXPECT_EQ(game::BWorldMapGenerator::roomsTillEarnStation, 0) << "the countdown waits at 0 for a connection";
-    EXPECT_FALSE(coins.empty());
+    EXPECT_FALSE(Coins().empty());
 }
 
 TEST_F(BWorldMapGenerator, GoldLeftBehindIsRemovedOnceTheNextRoomIsEntered) {
@@ -145,9 +148,10 @@ TEST_F(BWorldMapGenerator, GoldLeftBehindIsRemovedOnceTheNextRoomIsEntered) {
     std::vector<engine::Ref<engine::GameObject>> inRoom;
     for (int i = 0; i < 8 && inRoom.empty(); ++i) {
         DefeatEnemies();
-        const std::size_t before = coins.size();
+        const std::vector<engine::Ref<engine::GameObject>> before = Coins();
         ASSERT_TRUE(Walk());
-        inRoom.assign(coins.begin() + static_cast<std::ptrdiff_t>(before), coins.end());
+        for (const engine::Ref<engine::GameObject>& coin : Coins())
+            if (std::find(before.begin(), before.end(), coin.Get()) == before.end()) inRoom.push_back(coin);
     }
     ASSERT_FALSE(inRoom.empty());
     for (const auto& coin : inRoom) {
@@ -159,12 +163,15 @@ TEST_F(BWorldMapGenerator, GoldLeftBehindIsRemovedOnceTheNextRoomIsEntered) {
     }
     DefeatEnemies();
     ASSERT_TRUE(Walk());
-    for (const auto& coin : inRoom) EXPECT_FALSE(coin) << "a coin of the room left behind is still there";
+    const std::vector<engine::Ref<engine::GameObject>> lying = Coins();
+    for (const auto& coin : inRoom)
+        EXPECT_TRUE(!coin || !coin->ActiveInHierarchy() || std::find(lying.begin(), lying.end(), coin.Get()) == lying.end())
+            << "a coin of the room left behind is still there";
 }
 
 TEST_F(BWorldMapGenerator, TutorialStartsWithItsOwnRoomAndEnemyAndNeverCountsProgress) {
     game::BTutorialManager::InTutorial = true;
-    game::WorldHooks::tutorial.ShouldShowSwipeHand = [] { return true; };
+    world->CreateObject("Tutorial")->AddComponent<game::BTutorialManager>();
     engine::Templates::Register("Test/TutorialStart", [](engine::World& _w) { return _w.CreateObject("TutorialStart"); });
     engine::Templates::Register("Test/Enemies/Tutorial", [](engine::World& _w) {
         return &battle_doubles::SpawnCombatant(_w, false, "TutorialEnemy")->gameObject();
@@ -184,7 +191,7 @@ TEST_F(BWorldMapGenerator, TutorialStartsWithItsOwnRoomAndEnemyAndNeverCountsPro
     }
     EXPECT_EQ(enemies, (std::vector<std::string>{"", "TutorialEnemy", "", "TutorialEnemy", ""}));
     EXPECT_EQ(PlayerManager::GlobalProgress(), 0u);
-    EXPECT_TRUE(coins.empty());
+    EXPECT_TRUE(Coins().empty());
 }
 
 TEST_F(BWorldMapGenerator, BillboardRoomOnlyWhileTheSponsorshipIsActive) {
@@ -199,9 +206,9 @@ TEST_F(BWorldMapGenerator, BillboardRoomOnlyWhileTheSponsorshipIsActive) {
         world = std::make_unique<engine::World>();
         SetUp();
         const bool active = c.active;
-        game::WorldHooks::sponsorship.CheckIfActive = [active](const std::string& _key) { return active && _key == "billboard"; };
+        if (active) game::BSponsorshipManager::ImageMapping = {{"billboard", std::make_shared<engine::Image>(4, 2)}};
         // Islands long enough to walk the 10..40 rooms of the billboard countdown.
-        game::ProgressHooks::Installed().ScoreModifier = [] { return 0u; };
+        game::BDebugOverlay::ScoreModifier = 0;
         OpenScene();
         bool sawBillboard = false;
         for (int i = 0; i < 42; ++i) {

@@ -18,22 +18,21 @@
 #include "game/app/AdMob.h"
 #include "game/app/RewardedAdvert.h"
 #include "game/core/BTimerHUD.h"
-#include "game/core/BattleHooks.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
-#include "game/core/ProgressHooks.h"
+#include "game/debug/BDebugOverlay.h"
 #include "game/tutorial/BTutorialManager.h"
-#include "game/util/SaveHook.h"
+#include "game/ui/BPauseOverlay.h"
 #include "game/world/BCurrencyPool.h"
 #include "game/world/BGoldCoinPickup.h"
 #include "game/world/BHeartShardPickup.h"
-#include "game/world/PickupHooks.h"
+#include "tests/support/SaveCountingStore.h"
 #include "tests/support/WorldFixture.h"
 
 namespace pickup_testing {
 
 // A gameplay scene cut down to what pickups need: a camera, pointer routing, a pause overlay
-// that lets taps through, the currency pool with small test pickups, fresh progress and hooks.
+// that is not showing, the currency pool with small test pickups, fresh progress.
 class PickupScene : public testing_support::WorldFixture {
 protected:
     static constexpr float PickupClipLength = 0.3f;
@@ -42,19 +41,12 @@ protected:
     PickupScene() {
         engine::Random::Seed(11);
         engine::Input::Reset();
-        game::AdMob::Reset();
-        game::SaveHook::Install([] {});
-        game::BattleHooks::ResetAll();
-        game::ProgressHooks::ResetAll();
-        game::PickupHooks::ResetAll();
-        game::BTimerHUD::ResetHooks();
-        game::PlayerManager::ReplaceInstance(game::PlayerManager{});
         game::BTutorialManager::ShownTimer = true;
-        game::PickupHooks::PauseOverlayReady = [] { return true; };
         engine::Templates::Register(std::string(CoinPath), [](engine::World& _w) { return MakePickup<game::BGoldCoinPickup>(_w, "Coin"); });
         engine::Templates::Register(std::string(TimePath), [](engine::World& _w) { return MakePickup<game::BHeartShardPickup>(_w, "Time"); });
         world->System<engine::PointerRouter>();
         world->CreateObject("Camera")->AddComponent<engine::Camera2D>();
+        world->CreateObject("Pause Overlay")->AddComponent<game::BPauseOverlay>();
         engine::GameObject* pools = world->CreateObject("CurrencyPool");
         pools->SetActive(false);
         auto* currency = pools->AddComponent<game::BCurrencyPool>();
@@ -65,15 +57,9 @@ protected:
         StepFrames(1);
     }
     ~PickupScene() override {
-        game::BattleHooks::ResetAll();
-        game::ProgressHooks::ResetAll();
-        game::PickupHooks::ResetAll();
-        game::BTimerHUD::ResetHooks();
-        game::RewardedAdvert::SkipAds = false;
-        game::AdMob::Reset();
-        game::SaveHook::Install({});
+        world.reset();
         engine::Input::Reset();
-        engine::Time::SetTimeScale(1.0f);
+        game::GameStatics::ResetAll();
     }
 
     // A pointer press and release on the world point, then the frame that routes it.
@@ -89,6 +75,8 @@ protected:
     int ActiveCount() const {
         return static_cast<int>(world->FindObjectsOfType<T>().size());
     }
+
+    testing_support::SaveCountingStore store;
 
     static constexpr std::string_view CoinPath = "Tests/Pickups/Coin";
     static constexpr std::string_view TimePath = "Tests/Pickups/Time";

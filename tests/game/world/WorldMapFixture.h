@@ -7,24 +7,27 @@
 #include <string>
 #include <vector>
 
+#include "content/pickups/PickupContent.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/services/Network.h"
-#include "game/core/BattleHooks.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
-#include "game/core/ProgressHooks.h"
+#include "game/core/SceneNames.h"
 #include "game/tutorial/BTutorialManager.h"
-#include "game/util/SaveHook.h"
+#include "game/ui/BEmptySceneDebug.h"
+#include "game/world/BCurrencyPool.h"
+#include "game/world/BPickup.h"
 #include "game/world/BWorldMapDragger.h"
 #include "game/world/BWorldMapGenerator.h"
 #include "game/world/EnvironmentCollectionData.h"
 #include "game/world/EnvironmentManager.h"
-#include "game/world/WorldHooks.h"
 #include "tests/game/core/BattleTestDoubles.h"
+#include "tests/support/SaveCountingStore.h"
 #include "tests/support/WorldFixture.h"
 
 namespace world_map_test {
@@ -34,40 +37,24 @@ using game::BWorldMapGenerator;
 using game::RoomNode;
 
 // A gameplay scene reduced to the world map: the generator and the navigator on one object, a
-// camera, a heroine agent, plain rooms, test enemies and coins that are plain objects.
+// camera, a heroine agent, plain rooms, test enemies and the currency pool's coins.
 class WorldMapFixture : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
-        coins.clear();
-        scenesLoaded.clear();
-        saves = 0;
+        store.reset();
+        store = std::make_unique<testing_support::SaveCountingStore>();
         engine::Random::Seed(seed);
         engine::Input::Reset();
         engine::Screen::SetSize(2048, 1152);
-        game::BattleHooks::ResetAll();
-        game::WorldHooks::ResetAll();
-        game::ProgressHooks::ResetAll();
-        game::EnvironmentManager::ResetForNewApp();
         game::BTutorialManager::InTutorial = false;
-        game::BTutorialManager::RoomsTillFirstHeartShard = 2;
-        game::PlayerManager::ReplaceInstance(game::PlayerManager{});
-        game::PlayerManager::ResetStreakScore();
-        game::PlayerManager::SecretRoomVisitedInRun = 0;
         game::BattleManager::StartNavigation();
-        BWorldMapGenerator::roomsTillEarnStation = -1;
-        BWorldMapGenerator::roomsTillHealStation = -1;
         SetOnline(true);
-        game::SaveHook::Install([this] { ++saves; });
         RegisterTestAssets();
-
-        game::WorldHooks::pickups.CreateGoldAtLocation = [this](engine::Vec2 _at) {
-            engine::GameObject* coin = world->CreateObject("Coin");
-            coin->transform().SetPosition(_at);
-            coins.emplace_back(coin);
-            return coin;
-        };
-        game::WorldHooks::pickups.ExistingPickups = [this] { return coins; };
-        game::WorldHooks::screens.GoToScene = [this](const std::string& _scene, bool) { scenesLoaded.push_back(_scene); };
+        content::RegisterPickups();
+        // A scene change would take the fixture's world away: the intermediate scene it goes
+        // through is left out, so the change stops at noting where the player was being sent.
+        engine::SceneManager::Unregister(game::SceneNames::Intermediate);
+        world->CreateObject("Currency Pool")->AddComponent<game::BCurrencyPool>();
 
         world->CreateObject("Main Camera")->AddComponent<engine::Camera2D>();
         game::PlayerManager::UnlockGirl(game::Alien::Cinderjack);
@@ -76,11 +63,8 @@ protected:
     }
 
     void TearDown() override {
-        game::SaveHook::Install({});
-        game::WorldHooks::ResetAll();
-        game::BattleHooks::ResetAll();
         engine::Network::Install(std::make_unique<engine::FixedNetwork>(true));
-        game::BTutorialManager::InTutorial = true;
+        store.reset();
     }
 
     static void SetOnline(bool _online) { engine::Network::Install(std::make_unique<engine::FixedNetwork>(_online)); }
@@ -126,7 +110,7 @@ protected:
     void DefeatEnemies() {
         for (const auto& enemy : std::vector(dragger->CurrentRoom->Enemies))
             if (enemy) {
-                game::BattleHooks::room.RemoveEnemy(*enemy);
+                dragger->RemoveEnemyFromCurrentRoom(*enemy);
                 world->Destroy(&enemy->gameObject());
             }
         StepFrames(1);
@@ -153,9 +137,13 @@ protected:
     std::uint64_t seed = 7;
     BWorldMapGenerator* generator = nullptr;
     BWorldMapDragger* dragger = nullptr;
-    std::vector<engine::Ref<engine::GameObject>> coins;
-    std::vector<std::string> scenesLoaded;
-    int saves = 0;
+    // The coins lying in the world now.
+    static std::vector<engine::Ref<engine::GameObject>> Coins() { return game::BPickup::PooledPickupsInWorld(); }
+    // The scene a scene change was asked to go to; empty when none was.
+    static const std::string& SceneAskedFor() { return game::BEmptySceneDebug::nextScene; }
+    int Saves() const { return store->saves; }
+
+    std::unique_ptr<testing_support::SaveCountingStore> store;
 };
 
 }  // namespace world_map_test

@@ -5,10 +5,10 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/time/Time.h"
-#include "game/battle/AttackPacket.h"
 #include "game/battle/BAgent.h"
 #include "game/battle/BEnemyAI.h"
 #include "game/battle/BEnemyAgent.h"
+#include "game/core/AttackPacket.h"
 
 namespace agent_kinds {
 

@@ -10,9 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
-#include "game/battle/AttackPacket.h"
+#include "game/core/AttackPacket.h"
 #include "game/core/BGameplaySleep.h"
 #include "game/core/BattleManager.h"
+#include "game/tutorial/BTutorialManager.h"
 #include "tests/game/battle/agents/AgentTestKinds.h"
 #include "tests/support/BattleFixture.h"
 
@@ -104,13 +105,21 @@ TEST_F(BAgentTest, OnlyAnExactZeroKills) {
     EXPECT_FALSE(heroine->HasPendingPacket());
 }
 
-TEST_F(BAgentTest, BlockStartedJustBeforeTheHitIsPerfect) {
+TEST_F(BAgentTest, BlockStartedJustBeforeTheHitIsPerfectUnlessTheScriptedFirstPlayRuns) {
     const struct {
         double blockLead;
+        // A new game is in the scripted first play until the tutorial hands over; without a
+        // tutorial in the scene nothing runs it.
+        bool inTutorial, tutorialPresent;
         bool perfect;
-    } cases[] = {{0.05, true}, {0.12, false}, {0.5, false}};
+    } cases[] = {{0.05, false, false, true}, {0.05, true, false, true}, {0.05, true, true, false},
+                 {0.05, false, true, true},  {0.12, false, false, false}, {0.5, false, false, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "block began " << c.blockLead << " s before the hit");
+        SCOPED_TRACE(testing::Message() << "block began " << c.blockLead << " s before the hit, in tutorial "
+                                        << c.inTutorial << ", tutorial present " << c.tutorialPresent);
+        game::BTutorialManager::InTutorial = c.inTutorial;
+        engine::GameObject* tutorial = c.tutorialPresent ? world->CreateObject("Tutorial") : nullptr;
+        if (tutorial) tutorial->AddComponent<game::BTutorialManager>();
         heroine->Stamina = MaxValue;
         BlockFor(c.blockLead);
         const auto packet = HitHeroine(4.0f, 2.0f);  // 4 damage
@@ -127,6 +136,7 @@ TEST_F(BAgentTest, BlockStartedJustBeforeTheHitIsPerfect) {
             EXPECT_FALSE(heroine->canCounterAttack());
         }
         heroine->OnBlockReleased();
+        if (tutorial) world->Destroy(tutorial);
         StepGameSeconds(1.5);
     }
 }

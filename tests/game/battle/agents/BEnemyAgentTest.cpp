@@ -8,17 +8,19 @@
 #include "engine/anim/SkeletalAnimation.h"
 #include "engine/core/Random.h"
 #include "engine/render/ShapeRenderer.h"
-#include "game/battle/AttackPacket.h"
-#include "game/battle/BattleModHooks.h"
+#include "game/core/AttackPacket.h"
 #include "game/core/BDifficultyManager.h"
 #include "game/core/BGameplayInit.h"
 #include "game/core/BattleManager.h"
 #include "game/core/DifficultyTables.h"
 #include "game/core/PlayerManager.h"
-#include "game/core/ProgressHooks.h"
+#include "game/mods/BBaseMod.h"
+#include "game/mods/BPoisonEffect.h"
+#include "game/mods/BSlowMod.h"
 #include "game/world/BLootable.h"
 #include "tests/game/battle/agents/AgentTestKinds.h"
 #include "tests/support/BattleFixture.h"
+#include "tests/support/SeededDraws.h"
 
 namespace {
 
@@ -28,19 +30,14 @@ using agent_kinds::TestEnemyAI;
 using agent_kinds::TestHeroine;
 using game::AttackPacket;
 using game::BattleManager;
-using game::BattleModHooks;
 
 class BEnemyAgentTest : public testing_support::BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        game::ProgressHooks::ResetAll();
-        game::PlayerManager::ReplaceInstance(game::PlayerManager{});
-        game::BGameplayInit::EasyEnemies = 0;
     }
     void TearDown() override {
         game::DifficultyTables::Uninstall();
-        game::ProgressHooks::ResetAll();
         BattleFixture::TearDown();
     }
 
@@ -116,7 +113,7 @@ TEST_F(BEnemyAgentTest, SlowedEnemyStretchesItsClipsAndIdles) {
     for (int i = 0; i < 2; ++i) {
         const float slow = slows[i];
         SCOPED_TRACE(testing::Message() << "slow " << slow);
-        BattleModHooks::Installed().SlowSpeedModifier = [slow] { return slow; };
+        game::BSlowMod::SpeedModifier = slow;
         FreshWorld();
         engine::Random::Seed(77);
         Build();
@@ -215,40 +212,44 @@ TEST_F(BEnemyAgentTest, GoldYieldIsOneOrTwoCoins) {
 }
 
 TEST_F(BEnemyAgentTest, ModsReactOnlyToUnblockedHits) {
-    int slowRolls = 0, poisonRolls = 0;
-    BattleModHooks& mods = BattleModHooks::Installed();
-    mods.HasSlowMod = [] { return true; };
-    mods.SlowRoll = [&] { ++slowRolls; };
-    mods.HasPoisonMod = [] { return true; };
-    mods.ApplyPoison = [&](game::BEnemyAgent&) { ++poisonRolls; };
-    mods.HasSapMod = [] { return true; };
-    mods.SapStaminaDamagePercent = [] { return 0.5f; };
+    // The heroine wears the slow, poison and sap mods at level 4; the hit's slow and poison rolls
+    // are made to succeed. Sap drains 0.4 of a hit's damage whenever health changed.
+    const auto wearMods = [&] {
+        for (const game::ModType mod : {game::ModType::Slow, game::ModType::Poison, game::ModType::Sap}) {
+            game::PlayerManager::UnlockMod(mod);
+            for (int level = 0; level < 4; ++level) game::PlayerManager::UpgradeMod(mod);
+            game::BBaseMod::Attach(heroine->gameObject(), mod);
+        }
+        StepFrames(1);
+    };
 
     const struct {
         const char* name;
         bool blocking;
         bool poison;
-        int rolls;
+        bool rolled;
         float stamina;
     } cases[] = {
-        {"unblocked hit", false, false, 1, MaxValue - 2.0f},  // sap drains half of the 4 damage
-        {"poison", false, true, 0, MaxValue - 2.0f},          // health changed: sap still drains
-        {"blocked hit", true, false, 0, MaxValue - 2.0f},     // blocked: 4 × 0.5 from stamina, no sap
+        {"unblocked hit", false, false, true, MaxValue - 1.6f},
+        {"poison", false, true, false, MaxValue - 1.6f},    // health changed: sap still drains
+        {"blocked hit", true, false, false, MaxValue - 2.0f},  // blocked: 4 × 0.5 from stamina, no sap
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FreshWorld();
-        slowRolls = poisonRolls = 0;
+        game::PlayerManager::ReplaceInstance(game::PlayerManager{});
         Build();
+        wearMods();
         if (c.blocking) {
             enemy->OnBlockPressed();
             StepGameSeconds(0.5);
         }
+        testing_support::SeedSoNextDrawsFall({{0.0f, 0.1f}, {0.0f, 0.1f}});
         if (c.poison) BattleManager::AttackOpponent(std::make_shared<game::PoisonAttackPacket>(heroine, 4.0f));
         else HitEnemy(4.0f, 2.0f);
         StepFrames(2);
-        EXPECT_EQ(slowRolls, c.rolls);
-        EXPECT_EQ(poisonRolls, c.rolls);
+        EXPECT_FLOAT_EQ(game::BSlowMod::SpeedModifier, c.rolled ? 0.5f : 1.0f);
+        EXPECT_EQ(enemy->gameObject().GetComponent<game::BPoisonEffect>() != nullptr, c.rolled);
         EXPECT_NEAR(enemy->Stamina, c.stamina, 1e-4f);
         EXPECT_FLOAT_EQ(enemy->Health(), c.blocking ? MaxValue : MaxValue - 4.0f);
     }

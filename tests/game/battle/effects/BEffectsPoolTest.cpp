@@ -7,10 +7,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/l10n/Localization.h"
-#include "engine/render/TextRenderer.h"
-#include "engine/ui/UIText.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/UIText.h"
 #include "game/battle/BAgent.h"
 #include "game/battle/BBattleTextDisplay.h"
 #include "game/battle/BHealthChangePopup.h"
@@ -390,7 +390,7 @@ TEST_F(BEffectsPoolTest, ModEffectsExistOnlyForEquippedModsAndPlayAtTheEnemy) {
     EXPECT_EQ(BEffectsPool::CreateCritFX(false), nullptr);
     GameObject* poison = BEffectsPool::CreatePoisonFX();
     ASSERT_NE(poison, nullptr);
-    EXPECT_EQ(poison->transform().GetPosition(), Vec2(500.0f, -100.0f));
+    EXPECT_EQ(poison->transform().GetPosition(), (Vec2{500.0f, -100.0f}));
     EXPECT_EQ(PlayingClip(*poison), "PoisonFX");
     StepSeconds(ClipLength(*poison, "PoisonFX") + 0.05);
     EXPECT_FALSE(poison->ActiveSelf());
@@ -487,7 +487,7 @@ TEST_F(BEffectsPoolTest, TheCycloneGrowsFromNothingAndFliesOffWhenLaunched) {
     StepFrames(2);
     GameObject* cyclone = BEffectsPool::CreateZipstreakCycloneEffect({-300.0f, 0.0f});
     ASSERT_NE(cyclone, nullptr);
-    EXPECT_EQ(cyclone->transform().localScale, Vec2(0.0f, 0.0f));
+    EXPECT_EQ(cyclone->transform().localScale, (Vec2{0.0f, 0.0f}));
     EXPECT_EQ(PlayingClip(*cyclone), "CycloneLoop");
     EXPECT_EQ(fx.zipstreakChargeAttackPool->Count(), 0);
     cyclone->transform().localScale = {1.0f, 1.0f};
@@ -563,17 +563,17 @@ TEST_F(BEffectsPoolTest, TheFightBannerGreetsEveryAnnouncedBattle) {
     EXPECT_EQ(banner->label->text, "FIGHT!");
 }
 
-TEST_F(BEffectsPoolTest, PickupsShowTheirSparklesThroughThePool) {
+TEST_F(BEffectsPoolTest, PickupSparklesComeFromThePoolAndNoneWithoutIt) {
     BEffectsPool& fx = MakePool();
-    game::PickupHooks::ShowCollectEffect({10.0f, 20.0f});
-    game::PickupHooks::ShowHealEffect({10.0f, 20.0f});
+    EXPECT_NE(BEffectsPool::CreateCollectEffectAtPos({10.0f, 20.0f}), nullptr);
+    EXPECT_NE(BEffectsPool::CreateHealEffectAtPos({10.0f, 20.0f}), nullptr);
     EXPECT_EQ(fx.collectPool->Count(), 9);
     EXPECT_EQ(fx.healPool->Count(), 1);
     world->Destroy(&fx.gameObject());
     StepFrames(1);
-    // The slots are quiet again once the pool is gone.
-    game::PickupHooks::ShowCollectEffect({10.0f, 20.0f});
     EXPECT_EQ(BEffectsPool::Instance(), nullptr);
+    EXPECT_EQ(BEffectsPool::CreateCollectEffectAtPos({10.0f, 20.0f}), nullptr);
+    EXPECT_EQ(BEffectsPool::CreateHealEffectAtPos({10.0f, 20.0f}), nullptr);
 }
 
 }  // namespace

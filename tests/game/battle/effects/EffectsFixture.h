@@ -15,13 +15,12 @@
 #include "engine/render/Camera2D.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
-#include "game/battle/AttackPacket.h"
+#include "game/app/GameStatics.h"
 #include "game/battle/BEffectsPool.h"
+#include "game/core/AttackPacket.h"
 #include "game/core/BattleCombatant.h"
-#include "game/core/BattleHooks.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
-#include "game/world/PickupHooks.h"
 #include "tests/support/WorldFixture.h"
 
 namespace effects_tests {
@@ -46,9 +45,8 @@ class EffectsFixture : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         engine::Screen::SetSize(2048, 1152);
+        game::GameStatics::ResetAll();
         engine::Random::Seed(7);
-        game::PlayerManager::ReplaceInstance(game::PlayerManager{});
-        game::BattleHooks::ResetAll();
         game::BattleManager::StartNavigation();
         content::RegisterEffects();
         ASSERT_TRUE(texts.LoadTable(R"({"language": {"code": "en", "name": "English"},
@@ -61,11 +59,7 @@ protected:
     void TearDown() override {
         world.reset();
         engine::Localization::Install(previousTexts);
-        engine::Time::SetTimeScale(1.0f);
-        game::BattleManager::StartNavigation();
-        game::BattleHooks::ResetAll();
-        game::PickupHooks::ResetAll();
-        game::PlayerManager::ReplaceInstance(game::PlayerManager{});
+        game::GameStatics::ResetAll();
         engine::Screen::SetSize(2048, 1152);
     }
 

@@ -97,18 +97,25 @@ TEST_F(BBigFlyerAgentTest, NeverBlocksAndPressesAStunnedHeroineWithProjectilesOn
     ASSERT_TRUE(heroine->IsStunned());
     EXPECT_FLOAT_EQ(flyer->idleTime(), 0.0f);
     EXPECT_FLOAT_EQ(flyer->Attack2Weight(), 0.0f);
+    // A new wind-up starts from 0 after one that was under way.
     int attacks = 0;
+    float last = -1.0f;
     flyer->HandleTelegraphUpdate.Add([&](float _percent, float) {
-        if (_percent == 0.0f) ++attacks;
+        if (_percent == 0.0f && last != 0.0f) ++attacks;
+        last = _percent;
     });
     bool blocked = false;
+    int idleFrames = 0;
     for (int frame = 0; frame < 150; ++frame) {
         StepFrames(1);
         blocked = blocked || flyer->IsBlocking();
+        if (attacks > 0 && !flyer->IsAttacking) ++idleFrames;
     }
     EXPECT_FALSE(blocked);
-    // No idle: a new projectile attack follows each one as soon as it has ended (1 s each).
-    EXPECT_EQ(attacks, 3);
+    // No idle: a new projectile attack follows each one as soon as it has ended (its clip, 1 s,
+    // or the landing of its shot, whichever comes later).
+    EXPECT_GE(attacks, 2);
+    EXPECT_LE(idleFrames, 2 * attacks);
     EXPECT_EQ(CurrentClip(*flyer), "Attack2");
 }
 

@@ -94,33 +94,26 @@ TEST_F(BBruteAgentTest, ContactBlowsStrikeWithTheirPowerAndCriticallyWhenTheHero
     }
 }
 
-TEST_F(BBruteAgentTest, TelegraphRunsToTheAttack1ContactAndAFirstAttack2HasNone) {
+TEST_F(BBruteAgentTest, TelegraphRunsToEachSwingsOwnContact) {
     std::vector<std::pair<float, float>> updates;
     brute->HandleTelegraphUpdate.Add([&](float _percent, float _total) { updates.emplace_back(_percent, _total); });
-
-    Swing(false);
-    ASSERT_TRUE(StepUntil([&] { return !brute->IsAttacking; }, 2.0));
-    EXPECT_TRUE(updates.empty());
-
-    ASSERT_TRUE(StepUntil([&] { return brute->CanAttack(); }, 2.0));
-    Swing(true);
-    ASSERT_TRUE(StepUntil([&] { return !brute->IsAttacking; }, 2.0));
-    ASSERT_FALSE(updates.empty());
-    EXPECT_FLOAT_EQ(updates.front().first, 0.0f);
-    for (const auto& [percent, total] : updates) {
-        EXPECT_FLOAT_EQ(total, 0.5f);
-        EXPECT_LT(percent, 1.0f);
+    // The heavy swing first: it needs no light one before it to tell its contact.
+    for (const auto& [heads, contact] : {std::pair{false, 0.6f}, std::pair{true, 0.5f}}) {
+        SCOPED_TRACE(heads ? "Attack1" : "Attack2");
+        updates.clear();
+        ASSERT_TRUE(StepUntil([&] { return brute->CanAttack(); }, 2.0));
+        Swing(heads);
+        ASSERT_TRUE(StepUntil([&] { return !brute->IsAttacking; }, 2.0));
+        ASSERT_FALSE(updates.empty());
+        EXPECT_FLOAT_EQ(updates.front().first, 0.0f);
+        for (const auto& [percent, total] : updates) {
+            EXPECT_FLOAT_EQ(total, contact);
+            EXPECT_LE(percent, 1.0f);
+        }
+        // One update a frame up to the contact, the last of them full.
+        EXPECT_FLOAT_EQ(updates.back().first, 1.0f);
+        EXPECT_NEAR(static_cast<double>(updates.size()), contact * 60.0 + 1.0, 1.5);
     }
-    // About 0.5 s of frames, one update each.
-    EXPECT_NEAR(static_cast<double>(updates.size()), 30.0, 2.0);
-
-    // A later "Attack2" keeps the land time the last "Attack1" set.
-    updates.clear();
-    ASSERT_TRUE(StepUntil([&] { return brute->CanAttack(); }, 2.0));
-    Swing(false);
-    ASSERT_TRUE(StepUntil([&] { return !brute->IsAttacking; }, 2.0));
-    ASSERT_FALSE(updates.empty());
-    EXPECT_FLOAT_EQ(updates.back().second, 0.5f);
 }
 
 // The swing and its contact listener die with the brute: nothing strikes afterwards.

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "game/battle/BBruteAgent.h"
-#include "game/battle/BattleModHooks.h"
+#include "game/mods/BShieldMod.h"
+#include "game/mods/BSlowMod.h"
 #include "tests/game/battle/enemies/EnemyBattleFixture.h"
 
 namespace {
@@ -29,7 +30,7 @@ protected:
     engine::GameObject* Projectile() const { return world->Find("CoalProjectile"); }
 };
 
-TEST_F(BFlyerAgentTest, ProjectileMeetsABlockOrShieldBeforeItArrivesAndOtherwiseHitsOnArrival) {
+TEST_F(BFlyerAgentTest, ProjectileMeetsAShieldModBeforeItArrivesAndOtherwiseHitsOnArrival) {
     struct Case {
         const char* name;
         bool blocking;
@@ -39,12 +40,12 @@ TEST_F(BFlyerAgentTest, ProjectileMeetsABlockOrShieldBeforeItArrivesAndOtherwise
         float share;
         bool healthLost;
     };
-    for (const Case c : {Case{"blocking", true, false, false, 0.88f, false}, Case{"open", false, false, false, 1.0f, true},
+    // No shield is drawn here (no effects pool): a blocked shot meets the guard on arrival.
+    for (const Case c : {Case{"blocking", true, false, false, 1.0f, false}, Case{"open", false, false, false, 1.0f, true},
                          Case{"stunned", false, false, true, 1.0f, true}, Case{"shield mod", false, true, false, 0.8f, false}}) {
         SCOPED_TRACE(c.name);
         FreshWorld();
-        game::BattleModHooks::ResetAll();
-        if (c.shield) game::BattleModHooks::Installed().ShieldIsDefending = [] { return true; };
+        game::BShieldMod::IsDefending = c.shield;
         SpawnHeroine();
         SpawnFlyer();
         BeginBattle();
@@ -106,7 +107,7 @@ TEST_F(BFlyerAgentTest, SlowedFlyerLaunchesTwiceAsLateAndItsProjectileFliesTheDr
     for (const float slow : {1.0f, 0.5f}) {
         SCOPED_TRACE(slow);
         FreshWorld();
-        game::BattleModHooks::Installed().SlowSpeedModifier = [slow] { return slow; };
+        game::BSlowMod::SpeedModifier = slow;
         SpawnHeroine();
         SpawnFlyer();
         BeginBattle();
@@ -125,7 +126,6 @@ TEST_F(BFlyerAgentTest, SlowedFlyerLaunchesTwiceAsLateAndItsProjectileFliesTheDr
         EXPECT_LE(drawn, 1.2 + 1e-3);
         EXPECT_NEAR(heroine->arrivals[0].gameTime - pressed - launched, drawn, 2.5 * Frame);
     }
-    game::BattleModHooks::ResetAll();
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(BSpinnerAgentTest, DrillerWithHitCountFiveBlinksFiveTimesAndStrikesFiveSe
     }
 }
 
-TEST_F(BSpinnerAgentTest, AttackBrokenByACriticalHitPlaysItsCooldownSoundAndIdleAndStartsTheCooldown) {
+TEST_F(BSpinnerAgentTest, AttackBrokenByACriticalHitPlaysItsCooldownSoundAndStaggersAndStartsTheCooldown) {
     struct Case {
         const char* name;
         bool critical;
@@ -86,7 +86,7 @@ TEST_F(BSpinnerAgentTest, AttackBrokenByACriticalHitPlaysItsCooldownSoundAndIdle
         };
         if (c.critical) {
             EXPECT_FALSE(spinner->IsAttacking);
-            EXPECT_EQ(CurrentClip(*spinner), "Idle");
+            EXPECT_EQ(CurrentClip(*spinner), "TakeHitNormal");
             EXPECT_TRUE(cooldownPlaying());
             EXPECT_TRUE(heroine->arrivals.empty());
             EXPECT_FALSE(spinner->CanAttack());

@@ -12,9 +12,9 @@
 #include "game/battle/BEnemyAI.h"
 #include "game/battle/BEnemyAgent.h"
 #include "game/battle/BPlayerAgent.h"
-#include "game/core/BattleHooks.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
+#include "game/debug/BDebugOverlay.h"
 #include "game/world/BLootable.h"
 #include "tests/support/BattleFixture.h"
 
@@ -34,11 +34,6 @@ protected:
         engine::Network::Install(std::make_unique<engine::FixedNetwork>(false));
         content::RegisterCharacters();
         content::battle::RegisterEnemies();
-        // The navigation party's walk back after a victory, as far as the state goes.
-        game::BattleHooks::navigationParty.MoveGirlToCenter = [] {
-            BattleManager::SetCurrentGameState(GameState::PostBattle);
-            BattleManager::SetCurrentGameState(GameState::Navigation);
-        };
         stateToken = BattleManager::HandleStateSwitch.Add([this](GameState _state) {
             if (states.empty() || states.back() != _state) states.push_back(_state);
         });
@@ -103,7 +98,7 @@ TEST_F(EnemyBattles, EveryKindFallsToTheHeroineAndLeavesItsLoot) {
     for (const char* kind : Kinds) {
         SCOPED_TRACE(kind);
         NewRun({Alien::Cinderjack});
-        game::BattleHooks::debugSwitches.Invincible = [] { return true; };
+        game::BDebugOverlay::Invincible = true;
         SpawnHeroine(Alien::Cinderjack);
         game::BEnemyAgent* enemy = SpawnEnemy(kind);
         const engine::Ref<engine::GameObject> body(&enemy->gameObject());
@@ -111,10 +106,10 @@ TEST_F(EnemyBattles, EveryKindFallsToTheHeroineAndLeavesItsLoot) {
         StepFrames(1);
         BattleManager::StartBattle(false);
 
-        Fight(240.0, [&] { return BattleManager::InNavigation(); });
-        ASSERT_TRUE(BattleManager::InNavigation());
-        EXPECT_EQ(states, (std::vector<GameState>{GameState::PreBattle, GameState::Battle, GameState::PostBattle,
-                                                  GameState::Navigation}));
+        // The walk back to the room's centre that ends in Navigation is the navigation party's.
+        Fight(240.0, [&] { return BattleManager::CurrentGameState() == GameState::PostBattle; });
+        ASSERT_EQ(BattleManager::CurrentGameState(), GameState::PostBattle);
+        EXPECT_EQ(states, (std::vector<GameState>{GameState::PreBattle, GameState::Battle, GameState::PostBattle}));
         EXPECT_EQ(PlayerManager::EnemiesDefeatedInRun, 1);
 
         // The body's shadow fades for 0.5 s, then the body is loot (Viduri's goes with its death clip).
@@ -131,7 +126,6 @@ TEST_F(EnemyBattles, EveryKindFallsToTheHeroineAndLeavesItsLoot) {
             EXPECT_EQ(body->GetComponent<game::BEnemyAIBase>(), nullptr);
         }
     }
-    game::BattleHooks::debugSwitches.Invincible = [] { return false; };
 }
 
 TEST_F(EnemyBattles, EveryKindBeatsTwoHeroinesThroughTheHandOverToTheEndOfTheRun) {

@@ -12,6 +12,8 @@
 #include "game/battle/BCinderjackAgent.h"
 #include "game/battle/BVoltcragAgent.h"
 #include "game/battle/BZipstreakAgent.h"
+#include "game/debug/BDebugOverlay.h"
+#include "game/mods/BBaseMod.h"
 #include "tests/game/battle/heroines/HeroineFixture.h"
 
 namespace heroine_tests {
@@ -222,8 +224,8 @@ TEST_F(BPlayerAgentTest, StrikeThatEmptiesStaminaStunsAndLocksTheButtonsUntilThe
     Tap(heroine);
     ASSERT_TRUE(StepUntil([&] { return !enemy.offers.empty(); }, Frames(0.5)));
     EXPECT_TRUE(heroine.IsStunned());
-    EXPECT_FALSE(buttons.attackEnabled);
-    EXPECT_FALSE(buttons.blockEnabled);
+    EXPECT_FALSE(AttackEnabled());
+    EXPECT_FALSE(BlockEnabled());
     EXPECT_TRUE(heroine.IsAttacking) << "the clip plays out";
 
     ASSERT_TRUE(StepUntil([&] { return !heroine.IsAttacking; }, Frames(0.5)));
@@ -232,14 +234,12 @@ TEST_F(BPlayerAgentTest, StrikeThatEmptiesStaminaStunsAndLocksTheButtonsUntilThe
     // The stun runs 2.5 s after the attack ends (1 s pause, then 1.5 s of refill).
     StepSeconds(2.3);
     EXPECT_TRUE(heroine.IsStunned());
-    EXPECT_FALSE(buttons.attackEnabled);
+    EXPECT_FALSE(AttackEnabled());
     EXPECT_EQ(enemy.offers.size(), 1u) << "a press while stunned does nothing";
 
     ASSERT_TRUE(StepUntil([&] { return !heroine.IsStunned(); }, Frames(0.5)));
-    EXPECT_TRUE(buttons.attackEnabled);
-    EXPECT_TRUE(buttons.blockEnabled);
-    EXPECT_EQ(buttons.disables, 2);
-    EXPECT_EQ(buttons.enables, 2);
+    EXPECT_TRUE(AttackEnabled());
+    EXPECT_TRUE(BlockEnabled());
     StepFrames(5);
     EXPECT_FLOAT_EQ(heroine.Stamina, heroine.MaxStamina());
 }
@@ -413,11 +413,11 @@ TEST_F(BPlayerAgentTest, HitsAreDroppedWithoutEnemyUnderInvincibilityAndInTheStu
         SCOPED_TRACE(static_cast<int>(drop));
         FreshWorld();
         ResetTutorial();
-        game::BattleHooks::debugSwitches = {};
+        game::BDebugOverlay::Invincible = false;
         auto& heroine = SpawnHeroine<BCinderjackAgent>();
         TestEnemy* enemy = drop == Drop::NoEnemy ? nullptr : &SpawnEnemy();
         StartBattle();
-        if (drop == Drop::Invincible) game::BattleHooks::debugSwitches.Invincible = [] { return true; };
+        game::BDebugOverlay::Invincible = drop == Drop::Invincible;
         game::BTutorialManager::InStunTutorial = drop == Drop::StunLesson;
 
         const float health = heroine.Health();
@@ -448,7 +448,7 @@ TEST_F(BPlayerAgentTest, HealthIsKeptInTheProgressRecordAcrossAgents) {
     EXPECT_FLOAT_EQ(second.Health(), hurt) << "the damage carries to her next agent";
 
     // The progress record's heal reaches whichever heroine is in the scene.
-    game::ProgressHooks::Installed().HealHeroineAgent(2.0f);
+    game::BPlayerAgent::HealHeroineInScene(2.0f);
     EXPECT_FLOAT_EQ(second.Health(), hurt + 2.0f);
     PlayerManager::HealActiveGirl();
     EXPECT_FLOAT_EQ(PlayerManager::CinderjackHealth, second.MaxHealth());
@@ -470,7 +470,8 @@ TEST_F(BPlayerAgentTest, ReviveRestoresHealthAndStaminaAndTheButtonsOneSecondLat
     EXPECT_FALSE(shadow->ActiveSelf());
     StepSeconds(0.5);
 
-    buttons = {};
+    input->DisableAttackButton();
+    input->DisableBlockButton();
     heroine.Revive();
     EXPECT_FALSE(heroine.IsDead());
     EXPECT_FLOAT_EQ(heroine.Health(), heroine.MaxHealth());
@@ -480,11 +481,11 @@ TEST_F(BPlayerAgentTest, ReviveRestoresHealthAndStaminaAndTheButtonsOneSecondLat
     EXPECT_EQ(CurrentClip(heroine), "Idle");
 
     StepSeconds(0.9);
-    EXPECT_EQ(buttons.enables, 0);
+    EXPECT_FALSE(AttackEnabled());
+    EXPECT_FALSE(BlockEnabled());
     StepSeconds(0.2);
-    EXPECT_EQ(buttons.enables, 2);
-    EXPECT_TRUE(buttons.attackEnabled);
-    EXPECT_TRUE(buttons.blockEnabled);
+    EXPECT_TRUE(AttackEnabled());
+    EXPECT_TRUE(BlockEnabled());
 }
 
 // ---------------------------------------------------------------- bars and mods
@@ -580,7 +581,7 @@ TEST_F(BPlayerAgentHudTest, DestroyedMidChargeLeavesNothingRunning) {
     EXPECT_FALSE(engine::TweenSystem::Current().IsTweening(&staminaBar)) << "the HUD outlives her pulse";
     EXPECT_FLOAT_EQ(staminaBar.transform().localScale.x, 1.0f);
     PlayerManager::CinderjackHealth = 20.0f;
-    game::ProgressHooks::Installed().HealHeroineAgent(5.0f);
+    game::BPlayerAgent::HealHeroineInScene(5.0f);
     EXPECT_FLOAT_EQ(PlayerManager::CinderjackHealth, 20.0f) << "no heroine in the scene to heal";
 }
 
@@ -607,22 +608,23 @@ TEST_F(BPlayerAgentTest, EquipsBothSlotsOnceTheChargeLessonIsOver) {
         PlayerManager::EquipModSlot2(c.second);
         if (c.chargeAbility) StatsOf(Alien::Cinderjack).UnlockAbility(AbiltyType::ChargeAttack);
         game::BTutorialManager::ShownChargeAttackTutorial = c.lessonShown;
-        std::vector<ModType> equipped;
-        game::BattleModHooks::Installed().EquipMod = [&equipped](game::BPlayerAgent&, ModType _type) {
-            equipped.push_back(_type);
+        auto& heroine = SpawnHeroine<BCinderjackAgent>();
+        // The mods she wears, in the order they were put on her.
+        const auto equipped = [&heroine] {
+            std::vector<ModType> worn;
+            for (const game::BBaseMod* mod : heroine.gameObject().GetComponents<game::BBaseMod>()) worn.push_back(mod->Type());
+            return worn;
         };
-
-        SpawnHeroine<BCinderjackAgent>();
         StepFrames(2);
-        EXPECT_EQ(equipped, c.atOnce);
+        EXPECT_EQ(equipped(), c.atOnce);
         if (!c.atOnce.empty()) continue;
 
         game::BTutorialManager::InChargeAttackTutorial = true;
         StepFrames(3);
-        EXPECT_TRUE(equipped.empty()) << "not during the lesson";
+        EXPECT_TRUE(equipped().empty()) << "not during the lesson";
         game::BTutorialManager::InChargeAttackTutorial = false;
         StepFrames(2);
-        EXPECT_EQ(equipped, (std::vector<ModType>{ModType::Crit, ModType::Poison}));
+        EXPECT_EQ(equipped(), (std::vector<ModType>{ModType::Crit, ModType::Poison}));
     }
 }
 

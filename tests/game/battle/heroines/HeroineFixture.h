@@ -13,16 +13,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/time/Time.h"
-#include "game/battle/AttackPacket.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/app/GameStatics.h"
 #include "game/battle/BAgent.h"
 #include "game/battle/BPlayerAgent.h"
-#include "game/battle/BattleModHooks.h"
+#include "game/battle/BPlayerInput.h"
+#include "game/core/AttackPacket.h"
 #include "game/core/BGameplaySleep.h"
-#include "game/core/BattleHooks.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
-#include "game/core/ProgressHooks.h"
 #include "game/tutorial/BTutorialManager.h"
+#include "game/ui/BPauseOverlay.h"
 #include "tests/support/AgentRig.h"
 #include "tests/support/WorldFixture.h"
 
@@ -92,39 +94,23 @@ protected:
     float attackCooldownTime() const override { return 1.0f; }
 };
 
-// Button states as the HUD would show them.
-struct ButtonLog {
-    bool attackEnabled = true;
-    bool blockEnabled = true;
-    int enables = 0;
-    int disables = 0;
-};
 
-// A world with one heroine and one test enemy about to fight. Every lesson flag is clear, no mod
-// is installed, and hit-stops are off (the game reads as paused to the sleep), so the frame
-// counts of a sequence are those of its clips.
+// A world with one heroine and one test enemy about to fight, and the battle HUD's two buttons.
+// Every lesson flag is clear, no mod is worn, and hit-stops are off (the game reads as paused to
+// the sleep), so the frame counts of a sequence are those of its clips.
 class HeroineFixture : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
+        game::GameStatics::ResetAll();
         engine::Random::Seed(1234);
-        game::BattleHooks::ResetAll();
-        game::BattleModHooks::ResetAll();
-        game::ProgressHooks::ResetAll();
-        game::PlayerManager::ReplaceInstance(game::PlayerManager{});
         ResetTutorial();
-        game::BGameplaySleep::SetPauseQuery([] { return true; });
-        InstallButtonLog();
+        game::BPauseOverlay::IsPaused = true;
+        MakeBattleButtons();
     }
 
     void TearDown() override {
-        game::BattleManager::StartNavigation();
-        game::BGameplaySleep::SetPauseQuery(nullptr);
-        game::BattleHooks::ResetAll();
-        game::BattleModHooks::ResetAll();
-        ResetTutorial();
-        game::BTutorialManager::InTutorial = true;
-        game::BTutorialManager::ShownChargeAttackTutorial = false;
-        game::BTutorialManager::ShownCounterAttackTutorial = false;
+        world.reset();
+        game::GameStatics::ResetAll();
     }
 
     static void ResetTutorial() {
@@ -132,41 +118,32 @@ protected:
         BTutorialManager::InTutorial = false;
         BTutorialManager::ShownChargeAttackTutorial = true;
         BTutorialManager::ShownCounterAttackTutorial = true;
-        BTutorialManager::PauseStaminaFill = false;
-        BTutorialManager::ForceKeepBlockButtonHeldDown = false;
-        BTutorialManager::ForcePerfectBlock = false;
-        BTutorialManager::InBlockTutorial = false;
-        BTutorialManager::InCounterAttackTutorial = false;
-        BTutorialManager::InStunTutorial = false;
-        BTutorialManager::InChargeAttackTutorial = false;
-        BTutorialManager::ChargeTutorialInputOverride = false;
+        BTutorialManager::ClearLessonControls();
     }
 
-    void InstallButtonLog() {
-        auto& hud = game::BattleHooks::inputHud;
-        hud.EnableAttackButton = [this] {
-            buttons.attackEnabled = true;
-            ++buttons.enables;
+    // The battle HUD's input with its attack and block buttons, as the heroine switches them.
+    void MakeBattleButtons() {
+        engine::GameObject* hud = world->CreateObject("BattleHUD");
+        hud->SetActive(false);
+        const auto button = [&](const char* _name) {
+            engine::GameObject* object = world->CreateObject(_name, &hud->transform());
+            object->AddComponent<engine::RectTransform>();
+            return object->AddComponent<engine::Button>();
         };
-        hud.DisableAttackButton = [this] {
-            buttons.attackEnabled = false;
-            ++buttons.disables;
-        };
-        hud.EnableBlockButton = [this] {
-            buttons.blockEnabled = true;
-            ++buttons.enables;
-        };
-        hud.DisableBlockButton = [this] {
-            buttons.blockEnabled = false;
-            ++buttons.disables;
-        };
+        input = hud->AddComponent<game::BPlayerInput>();
+        input->attackButton = button("Attack");
+        input->blockButton = button("Block");
+        hud->SetActive(true);
     }
+    bool AttackEnabled() const { return input && input->attackButton->interactable; }
+    bool BlockEnabled() const { return input && input->blockButton->interactable; }
 
     // A new, empty world and a fresh progress record (for the cases of a table).
     void FreshWorld() {
         world.reset();
         world = std::make_unique<engine::World>();
         game::PlayerManager::ReplaceInstance(game::PlayerManager{});
+        MakeBattleButtons();
     }
 
     static game::AcquiredStats& StatsOf(game::Alien _alien) {
@@ -189,12 +166,10 @@ protected:
         return *root->AddComponent<TestEnemy>();
     }
 
-    // Lets the agents start, then enters the battle straight away and forgets the buttons the
-    // battle start switched off.
+    // Lets the agents start, then enters the battle straight away (the buttons come on with it).
     void StartBattle() {
         StepFrames(1);
         game::BattleManager::StartBattle(true);
-        buttons = {};
     }
 
     // Steps until the condition holds; false when it still fails after _maxFrames.
@@ -229,7 +204,7 @@ protected:
         return packets;
     }
 
-    ButtonLog buttons;
+    game::BPlayerInput* input = nullptr;
 };
 
 }  // namespace heroine_tests

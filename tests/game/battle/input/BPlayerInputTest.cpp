@@ -9,7 +9,9 @@
 
 #include "content/battle/BattleHud.h"
 #include "content/scenes/SceneKit.h"
+#include "content/ui/UiContent.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera2D.h"
@@ -22,11 +24,14 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "game/app/GameStatics.h"
 #include "game/battle/BAgent.h"
-#include "game/core/BattleHooks.h"
 #include "game/core/BattleManager.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/ui/BBaseOverlay.h"
+#include "game/ui/BGirlPortraitHUD.h"
+#include "game/ui/BGirlSelectOverlay.h"
+#include "game/ui/BPauseOverlay.h"
 #include "tests/support/AgentRig.h"
 #include "tests/support/WorldFixture.h"
 
@@ -83,20 +88,10 @@ public:
     void onEscape() override {}
 };
 
-void ResetTutorialFlags() {
-    BTutorialManager::InputPressed = false;
-    BTutorialManager::ForceDisableAttack = false;
-    BTutorialManager::ForceDisableBlock = false;
-    BTutorialManager::AllowedToPause = true;
-    BTutorialManager::ForceKeepBlockButtonHeldDown = false;
-}
-
 class BPlayerInputTest : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
-        game::BattleHooks::ResetAll();
-        BPlayerInput::pauseOverlay = {};
-        ResetTutorialFlags();
+        game::GameStatics::ResetAll();
         engine::Input::Reset();
         engine::Screen::SetSize(2048, 1152);
         engine::Time::SetTimeScale(1.0f);
@@ -110,10 +105,7 @@ protected:
 
     void TearDown() override {
         world.reset();
-        BattleManager::StartNavigation();
-        game::BattleHooks::ResetAll();
-        BPlayerInput::pauseOverlay = {};
-        ResetTutorialFlags();
+        game::GameStatics::ResetAll();
         engine::Input::Reset();
     }
 
@@ -343,7 +335,7 @@ TEST_F(BPlayerInputTest, LayoutFollowsTheBattle) {
     EXPECT_FLOAT_EQ(Y(input->navOnlyHUD), navHeight);
     EXPECT_FLOAT_EQ(Y(input->battleOnlyHUD), 0.0f);
 
-    game::BattleHooks::inputHud.SwitchToNavUI(false);
+    input->SwitchToNavUI(false);
     StepSeconds(0.25);
     EXPECT_FLOAT_EQ(Y(input->navOnlyHUD), 0.0f);
     EXPECT_FLOAT_EQ(Y(input->battleOnlyHUD), -battleDepth);
@@ -414,8 +406,14 @@ TEST_F(BPlayerInputTest, ReducedLayoutWithoutAnEnemyHealthDisplayOnlySlidesTheRo
 }
 
 TEST_F(BPlayerInputTest, BackKeyOpensThePauseOverlayOnlyWhenNothingElseHoldsIt) {
-    int pauses = 0;
-    bool paused = false;
+    // The pause overlay says so each time it is opened.
+    const engine::LogCapture log;
+    const auto pauses = [&log] {
+        int count = 0;
+        const std::string_view said = "The pause screen";
+        for (std::size_t at = log.Text().find(said); at != std::string::npos; at = log.Text().find(said, at + 1)) ++count;
+        return count;
+    };
     engine::GameObject* overlay = world->CreateObject("Some Overlay");
     overlay->AddComponent<OpenOverlay>();
     overlay->SetActive(false);
@@ -433,51 +431,33 @@ TEST_F(BPlayerInputTest, BackKeyOpensThePauseOverlayOnlyWhenNothingElseHoldsIt) 
                  {"an overlay is open", true, false, true, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        pauses = 0;
-        paused = c.paused;
-        BPlayerInput::pauseOverlay = {};
-        if (c.hooked) BPlayerInput::pauseOverlay.Pause = [&pauses] { ++pauses; };
-        BPlayerInput::pauseOverlay.IsPaused = [&paused] { return paused; };
+        const int before = pauses();
+        game::BPauseOverlay::IsPaused = c.paused;
+        if (game::BPauseOverlay* pause = game::BPauseOverlay::Instance(); pause && !c.hooked)
+            world->Destroy(&pause->gameObject());
+        if (c.hooked && !game::BPauseOverlay::Instance())
+            world->CreateObject("Pause Overlay")->AddComponent<game::BPauseOverlay>();
         BTutorialManager::AllowedToPause = c.allowed;
         overlay->SetActive(c.overlayOpen);
         StepFrames(1);
         KeyTo(Key::Escape, true);
         KeyTo(Key::Escape, false);
-        EXPECT_EQ(pauses, c.opens ? 1 : 0);
+        EXPECT_EQ(pauses() - before, c.opens ? 1 : 0);
     }
 }
 
-TEST_F(BPlayerInputTest, HudHooksReachThisInstanceAndGoWithIt) {
-    const game::InputHudHooks& hooks = game::BattleHooks::inputHud;
-    ASSERT_TRUE(hooks.Exists());
-    hooks.DisableAttackButton();
-    hooks.DisableBlockButton();
-    EXPECT_FALSE(input->attackButton->interactable);
-    EXPECT_FALSE(input->blockButton->interactable);
-    hooks.EnableAttackButton();
-    hooks.EnableBlockButton();
-    EXPECT_TRUE(input->attackButton->interactable);
-    EXPECT_TRUE(input->blockButton->interactable);
-    hooks.SwitchToBattleUI(true);
-    EXPECT_FLOAT_EQ(Y(input->battleOnlyHUD), 0.0f);
-
-    // A second HUD takes the hooks over; the first one going leaves them with the second.
+TEST_F(BPlayerInputTest, TheLatestHudIsTheInstanceAndTheFirstGoingLeavesTheSecond) {
+    // A second HUD takes over; the first one going leaves the second in place.
     engine::GameObject* second = engine::Templates::Instantiate(content::BattleHudPath);
     BPlayerInput* secondInput = second->GetComponent<BPlayerInput>();
     EXPECT_EQ(BPlayerInput::Instance(), secondInput);
     world->Destroy(hud);
     StepFrames(1);
-    ASSERT_TRUE(hooks.Exists());
     EXPECT_EQ(BPlayerInput::Instance(), secondInput);
-    hooks.DisableAttackButton();
-    EXPECT_FALSE(secondInput->attackButton->interactable);
 
     world->Destroy(second);
     StepFrames(1);
     EXPECT_EQ(BPlayerInput::Instance(), nullptr);
-    EXPECT_FALSE(hooks.Exists());
-    hooks.SwitchToNavUI(true);
-    hooks.EnableAttackButton();
 }
 
 TEST_F(BPlayerInputTest, DestroyedMidSlideMidPulseAndMidGiftDelayLeavesNothingRunning) {
@@ -560,8 +540,8 @@ TEST_F(BPlayerInputTest, PointerAnchorsSitAtTheirWidgets) {
     stamina.gameObject().GetComponent<engine::RectTransform>()->sizeDelta.x += 200.0f;
     EXPECT_NEAR(input->StaminaBarPosition().x, before.x + 200.0f, 0.5f);
 
-    // The swap hand just below the heroine switch, the timer hand right of the timer's pill.
-    const Vec2 swapButton = worldOf(*input->heroineSwitchButton.Get());
+    // The swap hand just below the heroine portrait, the timer hand right of the timer's pill.
+    const Vec2 swapButton = worldOf(*game::BGirlPortraitHUD::Instance());
     EXPECT_NEAR(input->CharacterSwapPosition().x, swapButton.x, 1.0f);
     EXPECT_LT(input->CharacterSwapPosition().y, swapButton.y);
     EXPECT_NEAR(input->TimerPosition().y, camera.ScreenToWorld({0.0f, 80.0f}).y, 1.0f);
@@ -569,24 +549,25 @@ TEST_F(BPlayerInputTest, PointerAnchorsSitAtTheirWidgets) {
 }
 
 TEST_F(BPlayerInputTest, HeroineSwitchOpensTheMidBattleSwitchOrThePicker) {
-    std::vector<std::vector<bool>> openings;
-    game::BattleHooks::girlSelect.SpawnGirlSelect = [&openings](bool _first, bool _hideClose, bool _setActive, bool _close) {
-        openings.push_back({_first, _hideClose, _setActive, _close});
-        return game::GirlSelectOverlayRef{};
-    };
-    // Navigation: the picker as a later visit with its close button.
-    const Vec2 switchAt = ScreenCentre(*input->heroineSwitchButton.Get());
-    Pointer(PointerEvent::Type::Down, switchAt);
-    Pointer(PointerEvent::Type::Up, switchAt);
-    ASSERT_EQ(openings.size(), 1u);
-    EXPECT_EQ(openings[0], std::vector<bool>({false, false, false, false}));
+    content::RegisterUiContent();
+    engine::Templates::Instantiate(game::BGirlSelectOverlay::TemplatePath);
+    game::BGirlSelectOverlay& picker = *game::BGirlSelectOverlay::Instance();
+    // Navigation: the picker as a later visit with its close button, the pick left to it.
+    input->LaunchGirlSelectOverlay();
+    ASSERT_TRUE(picker.gameObject().ActiveSelf());
+    EXPECT_FALSE(picker.IsFirstTime());
+    EXPECT_TRUE(picker.closeButton->ActiveSelf());
+    EXPECT_FALSE(picker.CallerWillCallSetActiveGirl);
+    EXPECT_FALSE(picker.CallerWillCloseOverlay);
+    picker.gameObject().SetActive(false);
+    BattleManager::StartNavigation();
 
     // States between navigation and battle open nothing.
     for (const GameState state : {GameState::PreBattle, GameState::PostBattle, GameState::CharacterSwap, GameState::Limbo}) {
         SCOPED_TRACE(static_cast<int>(state));
         BattleManager::SetCurrentGameState(state);
         input->LaunchGirlSelectOverlay();
-        EXPECT_EQ(openings.size(), 1u);
+        EXPECT_FALSE(picker.gameObject().ActiveSelf());
     }
 
     // Battle: the state machine's mid-battle switch.
@@ -594,8 +575,9 @@ TEST_F(BPlayerInputTest, HeroineSwitchOpensTheMidBattleSwitchOrThePicker) {
     input->LaunchGirlSelectOverlay();
     EXPECT_EQ(BattleManager::CurrentGameState(), GameState::Limbo);
     EXPECT_TRUE(BattleManager::IsStateLocked());
-    ASSERT_EQ(openings.size(), 2u);
-    EXPECT_EQ(openings[1], std::vector<bool>({false, false, true, false}));
+    ASSERT_TRUE(picker.gameObject().ActiveSelf());
+    EXPECT_TRUE(picker.CallerWillCallSetActiveGirl) << "the state machine sets the pick";
+    EXPECT_FALSE(picker.CallerWillCloseOverlay);
 }
 
 TEST_F(BPlayerInputTest, HealthUiHasTheBarsTheHeroineLooksFor) {
