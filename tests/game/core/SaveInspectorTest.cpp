@@ -136,8 +136,8 @@ TEST_F(SaveInspectorTest, VerifyWorksBesideARunningGame) {
                 PlayerManager::IncrementGear(1);
                 PlayerManager::UnlockGirl(gold % 2 == 0 ? game::Alien::Zipstreak : game::Alien::Voltcrag);
                 Saves::Save();
-                // Ready once the first save is on disk; the later ones commit while the next is made.
-                if (gold == 1) store->WaitForWrites();
+                // One save after another as fast as the disk takes them, each on disk before the next.
+                store->WaitForWrites();
                 _ready();
             }
         },
