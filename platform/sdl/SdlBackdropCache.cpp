@@ -88,10 +88,19 @@ SdlBackdropCache::Plan SdlBackdropCache::Begin(const engine::DrawList& _list, in
         if (moved == engine::Vec2{} && grown > keptRuns.size() &&
             RasterisedPixels(_list, keptRuns.size(), grown, _width, _height) > screen / 4.0) {
             plan.toKeep = toKeep = grown;
-        } else {
-            plan.kept = keptRuns.size();
-            plan.shift = shift;
+            return plan;
         }
+        const bool shifted = shift.x != 0 || shift.y != 0;
+        sameShiftFrames = shifted && shift.x == lastShift.x && shift.y == lastShift.y ? sameShiftFrames + 1 : 1;
+        lastShift = shift;
+        if (shifted && sameShiftFrames >= SettleFrames) {
+            sameShiftFrames = 0;
+            lastShift = {0, 0};
+            plan.toKeep = toKeep = keptRuns.size();
+            return plan;
+        }
+        plan.kept = keptRuns.size();
+        plan.shift = shift;
         return plan;
     }
     const std::size_t steady = SteadyFor(SteadyFrames);

@@ -52,6 +52,10 @@ public:
     static constexpr int GrowFrames = 30;
     // How far, as a part of the shorter side, a moved bottom may have gone and still use the picture.
     static constexpr int ShiftDivisor = 12;
+    // A bottom that has stayed moved by the same amount for this many frames running has settled
+    // there (a camera that moved and stopped): it is drawn and kept afresh where it now is, rather
+    // than copied moved with its open edges drawn every frame.
+    static constexpr int SettleFrames = 8;
 
 private:
     struct Run {
@@ -78,6 +82,9 @@ private:
     std::vector<std::uint32_t> keptCounts;
     std::vector<engine::DrawVertex> keptVertices;
     std::size_t toKeep = 0;
+    // The shift the picture was last copied at, and for how many frames running.
+    SDL_Point lastShift{0, 0};
+    int sameShiftFrames = 0;
     int pictureWidth = 0, pictureHeight = 0;
     TexturePtr picture;
 };

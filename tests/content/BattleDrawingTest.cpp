@@ -9,6 +9,8 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Screen.h"
 #include "game/core/BattleManager.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/tutorial/BTutorialManager.h"
 #include "platform/sdl/SoftwareCanvas.h"
 #include "src/AppBoot.h"
 #include "tests/support/GameplaySession.h"
@@ -55,6 +57,9 @@ protected:
 
 TEST_F(BattleDrawingTest, FramesDrawnFromKeptPicturesLookAsIfDrawnAfresh) {
     app::SkipTutorialInSave();
+    // The battle alone: the run timer's lesson would lay its see-through hint over a third of it.
+    game::BTutorialManager::ShownTimer = true;
+    game::SaveLoadManager::Save();
     Play(0.0);
     for (int frame = 0; frame < 60 * 40 && !game::BattleManager::InBattle(); ++frame) StepFrame();
     ASSERT_TRUE(game::BattleManager::InBattle());

@@ -9,6 +9,8 @@
 #include "game/battle/BattleLeads.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/tutorial/BTutorialManager.h"
 #include "game/world/BWorldMapDragger.h"
 #include "platform/sdl/SdlEventMapper.h"
 #include "src/AppBoot.h"
@@ -49,6 +51,11 @@ protected:
 TEST_F(GamepadSceneTest, TheDpadMovesOnTheSouthButtonStrikesAndTheEastButtonBlocks) {
     ASSERT_TRUE(sdl.ok && pad.Plugged()) << SDL_GetError();
     app::SkipTutorialInSave();
+    // The later lessons wait for a tap on the screen; this run is about the pad's buttons.
+    game::BTutorialManager::ShownTimer = game::BTutorialManager::ShownStun = true;
+    game::BTutorialManager::ShownChargeAttackTutorial = game::BTutorialManager::ShownCounterAttackTutorial = true;
+    game::BTutorialManager::ShownCharacterSwap = true;
+    game::SaveLoadManager::Save();
     const auto canMove = [] {
         const game::BWorldMapDragger* dragger = game::BWorldMapDragger::Instance();
         return dragger && dragger->IsMovingAllowed() && !dragger->InMotion() && dragger->CurrentRoom && dragger->CurrentRoom->Right;

@@ -301,6 +301,9 @@ TEST_F(SdlDrawerBackdropTest, ASteadyBottomIsDrawnOnceMoreThenCopiedAndLooksTheS
         // A shaken camera: the same runs made again, three pixels right and two up.
         {"bottom moved as a whole", [this] { Renew(); }, {3, -2}, figure + 2 * 3 * 6, 3},
         {"back where it was", [this] { Renew(); }, {}, figure, 3},
+        // A camera that moved and stays: copied moved for a while, then kept afresh where it is.
+        {"moved and staying", [this] { Renew(); }, {0, 4}, figure + 3 * 6, 3},
+        {"still there", [this] { Renew(); }, {0, 4}, figure + 3 * 6, 3},
         {"bottom recoloured", [this] { Renew(); tint = {0.5f, 1, 1, 1}; }, {}, all, 3},
         {"recoloured bottom steady: kept again", [] {}, {}, all, 3},
         {"new bottom copied", [] {}, {}, figure, 3},
@@ -314,6 +317,22 @@ TEST_F(SdlDrawerBackdropTest, ASteadyBottomIsDrawnOnceMoreThenCopiedAndLooksTheS
         EXPECT_EQ(canvas->Drawer().Kept(), f.kept);
         EXPECT_TRUE(LooksLikeAFreshDrawing());
     }
+}
+
+TEST_F(SdlDrawerBackdropTest, ABottomThatStaysMovedIsKeptAfreshWhereItSettled) {
+    DrawFrame(0);
+    DrawFrame(1);
+    ASSERT_EQ(canvas->Drawer().Kept(), 3u);
+    const engine::Vec2 settled{-3, 2};
+    std::uint32_t vertices = 0;
+    for (int frame = 2; frame < 2 + platform::SdlBackdropCache::SettleFrames + 2; ++frame) {
+        Renew();
+        DrawFrame(frame, settled);
+        vertices = canvas->Drawer().LastCounts().vertices;
+        EXPECT_TRUE(LooksLikeAFreshDrawing()) << "frame " << frame;
+    }
+    EXPECT_EQ(vertices, 6u) << "the settled bottom is copied as it is, with no open edges to draw";
+    EXPECT_EQ(canvas->Drawer().Kept(), 3u);
 }
 
 TEST_F(SdlDrawerBackdropTest, ABottomMovedFartherThanItsReachOrCheaperThanACopyIsDrawnAfresh) {
