@@ -77,7 +77,7 @@ void ResetScreensAndMods() {
     BSlowMod::SpeedModifier = 1.0f;
     BSlowDrainMod::DrainModifier = 1.0f;
     BIdleEarnMod::WaitForBringIn = false;
-    BSponsorshipManager::ImageMapping.reset();
+    BSponsorshipManager::ResetStatics();
 }
 
 }  // namespace
