@@ -244,6 +244,8 @@ int RunApp(const AppOptions& _options) {
     if (_options.headless) {
         platform::HeadlessSettings settings;
         settings.frames = _options.HeadlessFrames();
+        if (_options.runs)
+            settings.stopWhen = [&bot, runs = *_options.runs] { return bot && bot->RunsShopped() >= runs; };
         settings.width = size.width;
         settings.height = size.height;
         settings.screenshot = _options.screenshot;

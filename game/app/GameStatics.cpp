@@ -28,6 +28,7 @@
 #include "game/world/BWorldMapDragger.h"
 #include "game/world/BWorldMapGenerator.h"
 #include "game/world/EnvironmentManager.h"
+#include "game/workbench/BCharacterSelect.h"
 
 namespace game {
 
@@ -78,6 +79,7 @@ void ResetScreensAndMods() {
     BSlowDrainMod::DrainModifier = 1.0f;
     BIdleEarnMod::WaitForBringIn = false;
     BSponsorshipManager::ResetStatics();
+    BCharacterSelect::ResetStatics();
 }
 
 }  // namespace

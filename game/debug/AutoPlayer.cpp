@@ -27,6 +27,7 @@
 #include "game/ui/BGirlPortraitHUD.h"
 #include "game/ui/BGirlSelectOverlay.h"
 #include "game/ui/BResultsOverlay.h"
+#include "game/workbench/BUpgradeOverlay.h"
 #include "game/util/GameManagerObject.h"
 #include "game/world/BLootable.h"
 #include "game/world/BPickup.h"
@@ -89,6 +90,8 @@ void AutoPlayer::Awake() {
                                            });
     goldCollected = engine::ScopedConnection(PlayerManager::HandleGoldCollected, [self](std::uint32_t _old, std::uint32_t _new) {
         if (self && _new > _old) self->gold += _new - _old;
+        // Gold goes at the workbench only when a purchase is paid.
+        if (self && _new < _old && BUpgradeOverlay::Instance()) ++self->purchases;
     });
     enemyDefeated = engine::ScopedConnection(BattleManager::HandleDefeatEnemy, [self](BattleCombatant*) {
         if (self) ++self->enemiesDefeated;
@@ -123,7 +126,7 @@ void AutoPlayer::Update() {
         --cooldown;
         return;
     }
-    if (AnswerGift() || AnswerResults() || AnswerHeroineSelect() || AnswerConfirm() || PlayRoom())
+    if (AnswerGift() || AnswerResults() || AnswerHeroineSelect() || AnswerConfirm() || AnswerWorkbench() || PlayRoom())
         cooldown = FramesBetweenActions;
 }
 
@@ -173,6 +176,9 @@ bool AutoPlayer::AnswerResults() {
         if (gift && gift->gameObject().ActiveInHierarchy() && TapButton(*this, gift->gameObject().GetComponent<engine::Button>()))
             return true;
     }
+    // On to the workbench to spend the run's gold; straight on to the next run without one.
+    const engine::RectTransform* workbench = results->upgradeButton.Get();
+    if (workbench && TapButton(*this, workbench->gameObject().GetComponent<engine::Button>())) return true;
     if (const engine::RectTransform* play = results->playButton.Get()) TapButton(*this, play->gameObject().GetComponent<engine::Button>());
     return true;
 }
@@ -439,16 +445,17 @@ AutoPlayer::Summary AutoPlayer::Tally() const {
     summary.best = runs > 0 ? lastBest : PlayerManager::BestScore();
     summary.billboardReady = BSponsorshipManager::CheckIfActive(BSponsorshipManager::billboardKey);
     summary.billboardRooms = billboardRooms;
+    summary.purchases = purchases;
     return summary;
 }
 
 std::string AutoPlayer::FormatSummary(const Summary& _summary) {
     return fmt::format(
         "bot: rooms entered {}, gold {}, loot from bodies {}, score {}, enemies defeated {}, stations used {}, runs {}, "
-        "ended: {} after {} s, level {}, xp {}, best {}, billboard {}, billboards {}",
+        "ended: {} after {} s, level {}, xp {}, best {}, purchases {}, billboard {}, billboards {}",
         _summary.roomsEntered, _summary.gold, _summary.bodyLoot, _summary.score, _summary.enemiesDefeated,
         _summary.stationsUsed, _summary.runs, _summary.ending, _summary.secondsPlayed, _summary.level, _summary.xp,
-        _summary.best, _summary.billboardReady ? "ready" : "none", _summary.billboardRooms);
+        _summary.best, _summary.purchases, _summary.billboardReady ? "ready" : "none", _summary.billboardRooms);
 }
 
 }  // namespace game
