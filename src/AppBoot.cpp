@@ -158,7 +158,7 @@ int InspectSave(const AppOptions& _options) {
 
 std::string FirstScene(const AppOptions& _options) {
     if (!_options.scene.empty()) return _options.scene;
-    if (_options.bot) return std::string(game::SceneNames::Gameplay);
+    // The bot too starts where a player does, and goes through the boot like one.
     return std::string(content::FirstSceneName());
 }
 

@@ -137,7 +137,7 @@ constexpr AppFlag Flags[] = {
      [](AppOptions& _o, std::string_view) { _o.skipTutorial = true; return std::string(); }},
     {"--mods", "A,B", "unlock the named mods and equip them in slots 1 and 2 in the save before the run (Poison, Gear, Heal, Shield, Sap, Drain, IdleEarn, ActiveRefresh, Crit, Slow)",
      SetMods},
-    {"--bot", "", "an autoplayer walks, fights, loots, uses stations and follows the tutorial's hints (from Gameplay unless --scene), takes the results screen's gifts, shops at the workbench and plays again, run after run; then prints a summary line",
+    {"--bot", "", "an autoplayer goes through the boot like a player (skips the movie and splashes, accepts the agreement), walks, fights, loots, uses stations and follows the tutorial's hints, takes the results screen's gifts, shops at the workbench and plays again, run after run; then prints a summary line",
      [](AppOptions& _o, std::string_view) { _o.bot = true; return std::string(); }},
     {"--runs", "N", "with --headless --bot: stop once N runs are played and the workbench visit after the last is done",
      [](AppOptions& _o, std::string_view _v) {

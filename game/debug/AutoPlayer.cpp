@@ -10,10 +10,13 @@
 #include "engine/input/Collider2D.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/PointerRouter.h"
+#include "game/app/BBootupFlowManager.h"
+#include "game/app/QVPopupAgreementManager.h"
 #include "game/app/BBillboardSponsorshipImage.h"
 #include "game/app/BSponsorshipManager.h"
 #include "game/battle/BAgent.h"
@@ -21,6 +24,7 @@
 #include "game/core/BTimerHUD.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
+#include "game/core/SceneNames.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/ui/BGenericConfirmOverlay.h"
 #include "game/ui/BGiftOverlay.h"
@@ -126,7 +130,8 @@ void AutoPlayer::Update() {
         --cooldown;
         return;
     }
-    if (AnswerGift() || AnswerResults() || AnswerHeroineSelect() || AnswerConfirm() || AnswerWorkbench() || PlayRoom())
+    if (AnswerBoot() || AnswerGift() || AnswerResults() || AnswerHeroineSelect() || AnswerConfirm() || AnswerWorkbench() ||
+        PlayRoom())
         cooldown = FramesBetweenActions;
 }
 
@@ -142,6 +147,22 @@ void AutoPlayer::NoteResults() {
     // The next run is told apart by its own ending.
     sawGameOver = false;
     sawTimerRunOut = false;
+}
+
+bool AutoPlayer::AnswerBoot() {
+    BBootupFlowManager* flow = GetWorld().FindObjectOfType<BBootupFlowManager>();
+    if (!flow) return false;
+    // On the agreement the bot reads on and accepts, once the screen has faded in.
+    if (flow->bfState == BBootupFlowManager::BootupFlowState::Agreement) {
+        const QVPopupAgreementManager* agreement = QVPopupAgreementManager::Instance();
+        if (agreement && agreement->gameObject().ActiveInHierarchy() && SettledFor(agreement->gameObject()))
+            TapButton(*this, agreement->acceptButton.Get());
+        return true;
+    }
+    // The movie and the splashes are skipped as soon as the skip button shows.
+    const engine::Button* skip = flow->SkipButton.Get();
+    if (skip && skip->gameObject().ActiveInHierarchy()) TapButton(*this, skip);
+    return true;
 }
 
 bool AutoPlayer::AnswerGift() {
@@ -421,6 +442,8 @@ std::string AutoPlayer::Ending() const {
     const BGirlSelectOverlay* overlay = BGirlSelectOverlay::Instance();
     if (overlay && overlay->gameObject().ActiveInHierarchy()) return "waiting at the heroine select";
     const BWorldMapDragger* dragger = BWorldMapDragger::Instance();
+    if (!dragger && GetWorld().FindObjectOfType<BBootupFlowManager>()) return "still booting";
+    if (!dragger && engine::SceneManager::ActiveSceneName() == SceneNames::Title) return "at the title";
     if (!dragger) return "not on the island";
     if (BWorldMapDragger::ScreenHidden) return "still opening the island";
     const GameState state = BattleManager::CurrentGameState();

@@ -21,7 +21,8 @@ namespace game {
 class BAgent;
 class BLootable;
 
-// The --bot autoplayer: plays the island the way a player would, through key and pointer events
+// The --bot autoplayer: goes through the boot (skipping the movie and the splashes, accepting the
+// agreement) and plays the island the way a player would, through key and pointer events
 // pushed into engine::Input, and decides from what the game shows. It picks the first heroine it
 // may when the heroine select asks, taps the coins, bodies and stations of the room, says yes to a
 // station's offer, and moves on with the right-arrow key. In battle it strikes with J (pressing
@@ -113,6 +114,8 @@ private:
     bool FollowLesson();
     // Counts a results screen once its progress is in and remembers what it left.
     void NoteResults();
+    // Skips the boot's movie and splashes and accepts the agreement.
+    bool AnswerBoot();
     bool AnswerGift();
     bool AnswerResults();
     bool AnswerHeroineSelect();

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindowHost.h"
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,11 +11,14 @@
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
+#include "engine/services/WebBrowser.h"
+#include "engine/time/FrameRate.h"
 #include "platform/sdl/FrameStats.h"
 #include "platform/sdl/SdlDrawer.h"
 #include "platform/sdl/SdlEventMapper.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlRendererChoice.h"
+#include "platform/sdl/SdlWebBrowser.h"
 
 namespace platform {
 
@@ -98,6 +102,11 @@ int SdlWindowHost::Run(engine::World& _world, const FrameBuilder& _buildFrame) {
         engine::Log::Error("cannot make a renderer: {}", SDL_GetError());
         return 1;
     }
+    // Web pages open in the system browser while the window runs; the recording one comes back after.
+    engine::WebBrowser::Install(std::make_unique<SdlWebBrowser>());
+    struct BrowserReset {
+        ~BrowserReset() { engine::WebBrowser::Install(nullptr); }
+    } const browserReset;
     SdlDrawer drawer(renderer.get(), settings.fonts);
     SdlEventMapper mapper;
     // A touch screen changes what the game's hints name (taps instead of keys and clicks).
@@ -145,10 +154,11 @@ int SdlWindowHost::Run(engine::World& _world, const FrameBuilder& _buildFrame) {
             if (settings.stats) stats.Add(sample);
         }
 
-        // The game targets 60 frames a second: faster displays, and renderers whose vsync does not
-        // wait (software ones report it anyway), would otherwise spin.
+        // Paced to the app's frame rate: faster displays, and renderers whose vsync does not wait
+        // (software ones report it anyway), would otherwise spin.
+        const double target = 1.0 / engine::FrameRate::Target();
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
-        if (spent < FrameSeconds) SDL_Delay(static_cast<Uint32>((FrameSeconds - spent) * 1000.0));
+        if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
     }
     if (settings.stats) std::fputs(stats.Report().c_str(), stdout);
     return 0;
