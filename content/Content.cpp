@@ -14,6 +14,7 @@
 #include "content/scenes/PlaceholderScenes.h"
 #include "content/scenes/UpgradeScene.h"
 #include "content/ui/UiContent.h"
+#include "content/workbench/BenchContent.h"
 #include "content/world/WorldContent.h"
 #include "game/core/SceneNames.h"
 
@@ -34,6 +35,7 @@ void RegisterAll() {
     RegisterBootScenes();
     RegisterPlaceholderScenes();
     RegisterGameplayScene();
+    RegisterBenchContent();
     RegisterUpgradeScene();
 }
 
