@@ -23,3 +23,8 @@ if(SKERRY_SANITIZE)
   target_compile_options(skerry_options INTERFACE -g1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(skerry_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(SKERRY_TSAN)
+  # The store's writer thread and whatever it shares with the game's thread; -O1 keeps it quick.
+  target_compile_options(skerry_options INTERFACE -g1 -O1 -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(skerry_options INTERFACE -fsanitize=thread)
+endif()

@@ -109,7 +109,7 @@ void InstallAudioBackend(bool _headless) {
 }
 
 // The fonts are opened before any scene is built, so the first layout already measures real text.
-// A window cannot do without them; a headless run only needs them for its screenshot.
+// A window cannot do without them; a headless run only needs them to draw (its screenshot, --stats).
 bool OpenFonts(const AppOptions& _options, std::shared_ptr<platform::SdlFonts>& _fonts) {
     std::string error;
     _fonts = platform::SdlFonts::Open(platform::FontFiles{}, error);
@@ -117,7 +117,7 @@ bool OpenFonts(const AppOptions& _options, std::shared_ptr<platform::SdlFonts>& 
         platform::SdlFonts::InstallTextMeasure(_fonts);
         return true;
     }
-    if (_options.headless && _options.screenshot.empty()) {
+    if (_options.headless && _options.screenshot.empty() && !_options.stats) {
         engine::Log::Warning("{}; text is laid out with estimated sizes", error);
         return true;
     }
@@ -250,6 +250,7 @@ int RunApp(const AppOptions& _options) {
         settings.height = size.height;
         settings.screenshot = _options.screenshot;
         settings.fonts = fonts;
+        settings.stats = _options.stats;
         const int code = platform::HeadlessHost(std::move(settings)).Run(world, engine::FrameRenderer::Build);
         printSummary();
         return code;
@@ -260,6 +261,7 @@ int RunApp(const AppOptions& _options) {
     settings.height = size.height;
     settings.fullscreen = _options.fullscreen;
     settings.fonts = fonts;
+    settings.stats = _options.stats;
     const int code = platform::SdlWindowHost(std::move(settings)).Run(world, engine::FrameRenderer::Build);
     printSummary();
     return code;

@@ -146,6 +146,8 @@ constexpr AppFlag Flags[] = {
          _o.runs = *n;
          return std::string();
      }},
+    {"--stats", "", "at exit, print frame statistics: frames, p50/p95/p99/max of the update, frame build and draw/present times, draw calls and vertices per frame (headless, every frame is then also drawn offscreen)",
+     [](AppOptions& _o, std::string_view) { _o.stats = true; return std::string(); }},
     {"--ad-service", "NAME", "who shows rewarded adverts: local (a full-screen test advert, when online; default) or none",
      [](AppOptions& _o, std::string_view _v) {
          if (_v == "local") _o.adService = AdService::Local;

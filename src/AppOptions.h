@@ -54,6 +54,8 @@ struct AppOptions {
     bool bot = false;
     // With the bot: stop after this many runs (and the workbench visit after the last).
     std::optional<int> runs;
+    // At exit the host prints frame statistics (headless, every frame is then drawn offscreen).
+    bool stats = false;
     // --dump-save or --verify-save.
     SaveInspection saveInspection = SaveInspection::None;
     bool help = false;

@@ -1,12 +1,16 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
+#include <utility>
 
 #include "engine/core/AppName.h"
 
 namespace engine {
 
 namespace {
+// Lines come from the store's writer thread too: one at a time.
+std::recursive_mutex lines;
 LogCapture* activeCapture = nullptr;
 bool quiet = false;
 
@@ -21,6 +25,7 @@ const char* Prefix(LogLevel _level) {
 }  // namespace
 
 void Log::Write(LogLevel _level, std::string_view _message) {
+    const std::lock_guard lock(lines);
     if (activeCapture) {
         activeCapture->text.append(Prefix(_level)).append(": ").append(_message).append("\n");
         return;
@@ -32,6 +37,7 @@ void Log::Write(LogLevel _level, std::string_view _message) {
 }
 
 void Log::WarningOnce(std::string_view _key, std::string_view _message) {
+    const std::lock_guard lock(lines);
     static std::set<std::string, std::less<>> seenInProcess;
     std::set<std::string, std::less<>>& seen = activeCapture ? activeCapture->warnedOnce : seenInProcess;
     if (seen.contains(_key)) return;
@@ -39,9 +45,19 @@ void Log::WarningOnce(std::string_view _key, std::string_view _message) {
     Write(LogLevel::Warning, _message);
 }
 
-void Log::SetQuiet(bool _quiet) { quiet = _quiet; }
+void Log::SetQuiet(bool _quiet) {
+    const std::lock_guard lock(lines);
+    quiet = _quiet;
+}
 
-LogCapture::LogCapture() : previous(activeCapture) { activeCapture = this; }
-LogCapture::~LogCapture() { activeCapture = previous; }
+LogCapture::LogCapture() {
+    const std::lock_guard lock(lines);
+    previous = std::exchange(activeCapture, this);
+}
+
+LogCapture::~LogCapture() {
+    const std::lock_guard lock(lines);
+    activeCapture = previous;
+}
 
 }  // namespace engine

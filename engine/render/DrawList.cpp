@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <atomic>
+
 namespace engine {
 
 void DrawList::Clear(int _width, int _height, Color _clearColor) {
@@ -11,7 +13,8 @@ void DrawList::Clear(int _width, int _height, Color _clearColor) {
 }
 
 void DrawList::AddTriangle(const DrawVertex& _a, const DrawVertex& _b, const DrawVertex& _c, std::uint32_t _imageId) {
-    if (commands.empty() || commands.back().kind != DrawCommand::Kind::Triangles || commands.back().imageId != _imageId) {
+    if (commands.empty() || commands.back().kind != DrawCommand::Kind::Triangles || commands.back().imageId != _imageId ||
+        commands.back().contentKey != 0) {
         DrawCommand command;
         command.firstVertex = static_cast<std::uint32_t>(vertices.size());
         command.imageId = _imageId;
@@ -47,6 +50,11 @@ void DrawList::ClearClip() {
     DrawCommand command;
     command.kind = DrawCommand::Kind::ClearClip;
     commands.push_back(std::move(command));
+}
+
+std::uint64_t DrawList::NewContentKey() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 
 }  // namespace engine

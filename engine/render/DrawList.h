@@ -33,6 +33,11 @@ struct DrawCommand {
     std::uint32_t vertexCount = 0;
     // Triangles: the image they sample (0 = untextured).
     std::uint32_t imageId = 0;
+    // Triangles: a run with a key holds one renderer's triangles, and equal keys mean the same
+    // vertices (the image's pixels may still have changed: its version tells). 0 when unknown, as
+    // for triangles remade every frame. Hosts that draw slowly keep pictures of runs whose keys
+    // stay the same.
+    std::uint64_t contentKey = 0;
     DrawText text;
     // SetClip: drawing after it is limited to this screen rectangle (x, y top-left, y down).
     Rect clip;
@@ -48,7 +53,8 @@ public:
     std::vector<DrawCommand> commands;
 
     void Clear(int _width, int _height, Color _clearColor);
-    // Appends one triangle; consecutive triangles with the same image share one command.
+    // Appends one triangle, of unknown content; it joins the last command when that draws the same
+    // image and has no content key either.
     void AddTriangle(const DrawVertex& _a, const DrawVertex& _b, const DrawVertex& _c, std::uint32_t _imageId = 0);
     // Appends a quad given by its four corners in order around it.
     void AddQuad(const DrawVertex& _a, const DrawVertex& _b, const DrawVertex& _c, const DrawVertex& _d,
@@ -56,6 +62,9 @@ public:
     void AddText(DrawText _text);
     void SetClip(Rect _screenRect);
     void ClearClip();
+
+    // A content key no run has had before in this process (never 0).
+    static std::uint64_t NewContentKey();
 };
 
 }  // namespace engine

@@ -34,14 +34,16 @@ Rect TransformedBounds(const Affine2& _map, Rect _rect) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-void AppendTriangles(DrawList& _list, std::span<const DrawVertex> _vertices, std::uint32_t _imageId) {
+void AppendTriangles(DrawList& _list, std::span<const DrawVertex> _vertices, std::uint32_t _imageId,
+                     std::uint64_t _contentKey) {
     SK_ASSERT(_vertices.size() % 3 == 0, "triangles come in threes");
     if (_vertices.empty()) return;
-    if (_list.commands.empty() || _list.commands.back().kind != DrawCommand::Kind::Triangles ||
-        _list.commands.back().imageId != _imageId) {
+    if (_contentKey != 0 || _list.commands.empty() || _list.commands.back().kind != DrawCommand::Kind::Triangles ||
+        _list.commands.back().imageId != _imageId || _list.commands.back().contentKey != 0) {
         DrawCommand command;
         command.firstVertex = static_cast<std::uint32_t>(_list.vertices.size());
         command.imageId = _imageId;
+        command.contentKey = _contentKey;
         _list.commands.push_back(std::move(command));
     }
     _list.vertices.insert(_list.vertices.end(), _vertices.begin(), _vertices.end());

@@ -35,8 +35,10 @@ constexpr Rect Union(Rect _a, Rect _b) {
 // empty when they draw nothing.
 std::optional<Rect> DrawnBounds(const GameObject& _object);
 
-// Appends whole triangles (three vertices each) in one go; they join the last command when it
-// draws the same image.
-void AppendTriangles(DrawList& _list, std::span<const DrawVertex> _vertices, std::uint32_t _imageId);
+// Appends whole triangles (three vertices each) in one go. _contentKey names these vertices (see
+// DrawCommand::contentKey): a keyed run gets a command of its own; an unknown one (0) joins the
+// last command when that draws the same image and is unknown too.
+void AppendTriangles(DrawList& _list, std::span<const DrawVertex> _vertices, std::uint32_t _imageId,
+                     std::uint64_t _contentKey = 0);
 
 }  // namespace engine

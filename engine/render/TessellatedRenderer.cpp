@@ -52,10 +52,11 @@ void TessellatedRenderer::DrawMapped(DrawList& _list, const Affine2& _localToScr
         screenMap = _localToScreen;
         screenTint = color;
         screenBlink = blink;
+        screenKey = DrawList::NewContentKey();
     }
     const Image* texture = Texture();
     const std::uint32_t imageId = !texture ? 0u : blink ? WhiteSilhouette(*texture).Id() : texture->Id();
-    AppendTriangles(_list, screenVertices, imageId);
+    AppendTriangles(_list, screenVertices, imageId, screenKey);
 }
 
 }  // namespace engine

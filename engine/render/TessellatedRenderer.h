@@ -42,6 +42,8 @@ private:
     mutable Color screenTint;
     mutable bool screenBlink = false;
     mutable std::vector<DrawVertex> screenVertices;
+    // Names this screen copy in the draw list; a new copy gets a new key.
+    mutable std::uint64_t screenKey = 0;
 };
 
 }  // namespace engine

@@ -51,14 +51,15 @@ void ApplyFill(Mesh2D& _mesh, std::size_t _first, const Fill& _fill) {
     }
 }
 
-// A fan from the centre over a convex outline.
-void FillConvexFan(Mesh2D& _mesh, Vec2 _center, const std::vector<Vec2>& _outline, const Fill& _fill) {
+// A convex outline (counter-clockwise) in triangles that cross it side to side.
+void FillConvex(Mesh2D& _mesh, const std::vector<Vec2>& _outline, const Fill& _fill) {
     if (_outline.size() < 3) return;
     const std::size_t first = _mesh.vertices.size();
-    const std::uint32_t center = _mesh.AddVertex(_center, _fill.from);
+    const auto base = static_cast<std::uint32_t>(first);
     for (const Vec2 p : _outline) _mesh.AddVertex(p, _fill.from);
-    const auto count = static_cast<std::uint32_t>(_outline.size());
-    for (std::uint32_t i = 0; i < count; ++i) _mesh.AddTriangle(center, center + 1 + i, center + 1 + (i + 1) % count);
+    const std::vector<std::uint32_t> triangles = TriangulateConvex(_outline);
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+        _mesh.AddTriangle(base + triangles[i], base + triangles[i + 1], base + triangles[i + 2]);
     ApplyFill(_mesh, first, _fill);
 }
 
@@ -131,11 +132,11 @@ void FillRect(Mesh2D& _mesh, Rect _rect, const Fill& _fill) {
 
 void FillRoundedRect(Mesh2D& _mesh, Rect _rect, float _radius, const Fill& _fill) {
     if (_radius <= 0.0f) return FillRect(_mesh, _rect, _fill);
-    FillConvexFan(_mesh, _rect.Center(), RoundedRectPoints(_rect, _radius), _fill);
+    FillConvex(_mesh, RoundedRectPoints(_rect, _radius), _fill);
 }
 
 void FillEllipse(Mesh2D& _mesh, Vec2 _center, Vec2 _radii, const Fill& _fill) {
-    FillConvexFan(_mesh, _center, EllipsePoints(_center, _radii), _fill);
+    FillConvex(_mesh, EllipsePoints(_center, _radii), _fill);
 }
 
 void FillArc(Mesh2D& _mesh, Vec2 _center, float _innerRadius, float _outerRadius, float _startDegrees,

@@ -93,4 +93,47 @@ std::vector<std::uint32_t> Triangulate(std::span<const Vec2> _polygon) {
     return triangles;
 }
 
+std::vector<std::uint32_t> TriangulateConvex(std::span<const Vec2> _polygon) {
+    std::vector<std::uint32_t> triangles;
+    const std::size_t n = _polygon.size();
+    if (n < 3) return triangles;
+    triangles.reserve((n - 2) * 3);
+    // A triangle or a quad has no long thin triangles to avoid: a fan from the first corner.
+    if (n <= 4) {
+        for (std::uint32_t i = 1; i + 1 < n; ++i) triangles.insert(triangles.end(), {0u, i, i + 1});
+        return triangles;
+    }
+    std::size_t top = 0;
+    for (std::size_t i = 1; i < n; ++i)
+        if (_polygon[i].y > _polygon[top].y) top = i;
+    const auto next = [n](std::size_t _i) { return (_i + 1) % n; };
+    const auto previous = [n](std::size_t _i) { return (_i + n - 1) % n; };
+    // Two fronts walk down the two sides from the top; each step moves the higher one on. Each
+    // triangle shares an edge with the one before it: they are handed out odd ones first, then
+    // even ones, so that (from six corners on) no two in a row share an edge — a software
+    // rasteriser may take such a pair for a filled rectangle when it happens to be one, and round
+    // it to whole pixels its own way.
+    std::vector<std::uint32_t> strip;
+    strip.reserve((n - 2) * 3);
+    const auto add = [&strip](std::size_t _a, std::size_t _b, std::size_t _c) {
+        strip.insert(strip.end(), {static_cast<std::uint32_t>(_a), static_cast<std::uint32_t>(_b), static_cast<std::uint32_t>(_c)});
+    };
+    std::size_t a = next(top), b = previous(top);
+    add(top, a, b);
+    while (next(a) != b) {
+        if (_polygon[next(a)].y >= _polygon[previous(b)].y) {
+            add(a, next(a), b);
+            a = next(a);
+        } else {
+            add(a, previous(b), b);
+            b = previous(b);
+        }
+    }
+    for (const std::size_t parity : {1u, 0u})
+        for (std::size_t t = parity; t * 3 < strip.size(); t += 2)
+            triangles.insert(triangles.end(), strip.begin() + static_cast<std::ptrdiff_t>(t * 3),
+                             strip.begin() + static_cast<std::ptrdiff_t>(t * 3 + 3));
+    return triangles;
+}
+
 }  // namespace engine

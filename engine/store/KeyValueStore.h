@@ -9,7 +9,8 @@ namespace engine {
 // Integers and texts by key, the game's whole persistent state. A key holds one value at a time:
 // setting an integer replaces a text under the same key and the other way round. Writes are seen
 // by reads at once; Flush makes every change since the last flush durable in one step, so a save
-// interrupted at any moment leaves either the previous flush or the new one on disk.
+// interrupted at any moment leaves either the previous flush or the new one on disk. The store is
+// used from one thread; only its own writer thread, if it has one, works beside it.
 class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;
@@ -26,6 +27,12 @@ public:
     // Persists the changes since the last flush as one transaction. False (and one log line) when
     // they could not be written; they stay pending and the next flush tries again.
     virtual bool Flush() = 0;
+    // Starts the same flush without waiting for the disk: a store with a writer thread commits
+    // the changes there (their values as they are now), and the others flush at once. A failed
+    // write keeps the changes pending, as Flush does.
+    virtual void FlushInBackground() { Flush(); }
+    // Returns once every flush started in the background has been written or has failed.
+    virtual void WaitForWrites() {}
     // True while changes wait for a flush that has not written them yet.
     virtual bool HasPendingChanges() const { return false; }
     // False while what is set cannot reach persistent storage: a store that could only be opened

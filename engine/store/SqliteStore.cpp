@@ -162,8 +162,10 @@ SqliteStore::SqliteStore(std::filesystem::path _file, Connection _db, std::chron
     : file(std::move(_file)), openWait(_openWait), db(std::move(_db)) {}
 
 SqliteStore::~SqliteStore() {
+    writer.WaitUntilIdle();
     if (!HasPendingChanges()) return;
     // Shutting down is not a frame: another process holding the file gets a moment to finish.
+    // The writer is idle, so the connection may be touched here.
     if (db) sqlite3_busy_timeout(db.get(), static_cast<int>(openWait.count()));
     Flush();
 }
@@ -305,12 +307,35 @@ void SqliteStore::Changed(std::string_view _key) {
 
 bool SqliteStore::Flush() {
     if (!HasPendingChanges()) return true;
+    FlushInBackground();
+    writer.WaitUntilIdle();
+    return !HasPendingChanges();
+}
+
+void SqliteStore::FlushInBackground() {
+    StoreBatch batch;
+    // A store open for reading only writes every entry once it can write again: the file may hold
+    // something else by then.
+    batch.clearAll = clearPending || readOnly;
+    if (readOnly) {
+        for (std::string& key : entries.Keys()) changedKeys.insert(std::move(key));
+    }
+    for (const std::string& key : changedKeys) {
+        const StoreValue* value = entries.Find(key);
+        batch.changes.emplace(key, value ? std::optional<StoreValue>(*value) : std::nullopt);
+    }
+    changedKeys.clear();
+    clearPending = false;
+    writer.Submit(std::move(batch));
+}
+
+bool SqliteStore::Commit(const StoreBatch& _batch) {
     if (readOnly && !TryToWriteAgain()) {
         Failed("it is open for reading only", false);
         return false;
     }
     int code = RunToEnd(begin.get());
-    if (code == SQLITE_DONE) code = WriteChanges();
+    if (code == SQLITE_DONE) code = WriteChanges(_batch);
     if (code == SQLITE_DONE) code = RunToEnd(commit.get());
     if (code != SQLITE_DONE) {
         const std::string reason = Describe(db.get(), code);
@@ -318,8 +343,6 @@ bool SqliteStore::Flush() {
         Failed(reason, MeansBusy(code));
         return false;
     }
-    changedKeys.clear();
-    clearPending = false;
     if (!failure.empty()) Log::Info("the store {} is written again: the changes kept pending are saved", file.string());
     failure.clear();
     failing = false;
@@ -353,21 +376,18 @@ bool SqliteStore::TryToWriteAgain() {
                                 {&erase, &attempt.store->erase}, {&eraseAll, &attempt.store->eraseAll}})
         std::swap(*mine, *theirs);
     readOnly = false;
-    clearPending = true;
-    for (std::string& key : entries.Keys()) changedKeys.insert(std::move(key));
     return true;
 }
 
-int SqliteStore::WriteChanges() {
-    if (clearPending) {
+int SqliteStore::WriteChanges(const StoreBatch& _batch) {
+    if (_batch.clearAll) {
         if (const int code = RunToEnd(eraseAll.get()); code != SQLITE_DONE) return code;
     }
-    for (const std::string& key : changedKeys) {
-        const StoreValue* value = entries.Find(key);
+    for (const auto& [key, value] : _batch.changes) {
         sqlite3_stmt* statement = value ? upsert.get() : erase.get();
         int code = BindText(statement, 1, key);
         if (code == SQLITE_OK && value) {
-            if (const auto* number = std::get_if<std::int64_t>(value))
+            if (const auto* number = std::get_if<std::int64_t>(&*value))
                 code = sqlite3_bind_int64(statement, 2, *number);
             else
                 code = BindText(statement, 2, std::get<std::string>(*value));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -7,6 +8,8 @@
 #include <string>
 
 #include "engine/store/MemoryStore.h"
+#include "engine/store/StoreBatch.h"
+#include "engine/store/StoreWriter.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -14,9 +17,12 @@ struct sqlite3_stmt;
 namespace engine {
 
 // The desktop store: one SQLite file. Every entry is read into memory on open, so reads never touch
-// the disk; the changes since the last flush are written by Flush in a single transaction, and the
+// the disk; the changes since the last flush are written in a single transaction, and the
 // write-ahead log is folded back into the file after each one, so it never holds more than one
-// flush (a nearly full disk has room for the next save as long as it has room for one).
+// flush (a nearly full disk has room for the next save as long as it has room for one). The
+// transactions run on a writer thread of the store's own (StoreWriter): FlushInBackground copies
+// the changes and returns, Flush waits for them. Every other member is for one thread, the one
+// that opened the store.
 class SqliteStore : public KeyValueStore {
 public:
     // The store's file name inside the data directory.
@@ -33,8 +39,8 @@ public:
     static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& _file,
                                              std::chrono::milliseconds _openWait = std::chrono::seconds(2));
 
-    // Flushes what is still pending, as an orderly shutdown should, waiting up to the open wait
-    // for another process that holds the file.
+    // Waits for the writer, then flushes what is still pending, as an orderly shutdown should,
+    // waiting up to the open wait for another process that holds the file.
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
@@ -46,11 +52,16 @@ public:
     bool HasKey(std::string_view _key) const override;
     void DeleteKey(std::string_view _key) override;
     void DeleteAll() override;
-    // Never waits: when another process holds the file the changes stay pending (false, one log
-    // line per spell of failures) and a later flush writes them. A full disk is reported as such.
+    // Waits for the writer to commit these changes and any before them. Never waits for another
+    // process: when one holds the file the changes stay pending (false, one log line per spell of
+    // failures) and a later flush writes them. A full disk is reported as such.
     bool Flush() override;
+    // Copies the changes for the writer thread and returns; a flush still waiting there takes them
+    // in, so it writes the newest values in the same single transaction.
+    void FlushInBackground() override;
+    void WaitForWrites() override { writer.WaitUntilIdle(); }
 
-    bool HasPendingChanges() const override { return clearPending || !changedKeys.empty(); }
+    bool HasPendingChanges() const override { return clearPending || !changedKeys.empty() || writer.HasUnwritten(); }
     // False while the store is open read-only or the last flush failed for another reason than a
     // lock held elsewhere (which passes by itself).
     bool KeepsChanges() const override { return !readOnly && !failing; }
@@ -73,11 +84,13 @@ private:
     static OpenAttempt TryOpenForReading(const std::filesystem::path& _file, std::chrono::milliseconds _wait);
     static bool MoveAside(const std::filesystem::path& _file, const std::string& _reason);
     bool PrepareStatements();
-    // A read-only store tries to open its file for writing again; on success every entry is
-    // written by the next flush, since the file may hold something else by now.
+    // A read-only store tries to open its file for writing again (its flushes carry every entry,
+    // since the file may hold something else by now).
     bool TryToWriteAgain();
+    // The batch as one transaction, on the writer thread; false (one log line) when it failed.
+    bool Commit(const StoreBatch& _batch);
     // The SQLite code of the first failing step, or SQLITE_DONE.
-    int WriteChanges();
+    int WriteChanges(const StoreBatch& _batch);
     // Folds the write-ahead log back into the file and empties it; a reader elsewhere may keep it
     // from doing so now, and the next flush tries again.
     void Checkpoint();
@@ -86,16 +99,20 @@ private:
 
     std::filesystem::path file;
     std::chrono::milliseconds openWait;
+    // The connection and its statements belong to the writer thread while it commits.
     // Declared before the statements so that it closes after they are finalized.
     Connection db;
     Statement begin, commit, rollback, upsert, erase, eraseAll;
     MemoryStore entries;
     std::set<std::string, std::less<>> changedKeys;
     bool clearPending = false;
-    bool readOnly = false;
-    bool failing = false;
-    // Why the flushes of the current spell of failures fail, logged once.
+    // Set by the writer thread, read by the store's own.
+    std::atomic<bool> readOnly = false;
+    std::atomic<bool> failing = false;
+    // Why the flushes of the current spell of failures fail, logged once (writer thread).
     std::string failure;
+    // Last, so that its thread stops before anything it uses goes.
+    StoreWriter writer{[this](const StoreBatch& _batch) { return Commit(_batch); }};
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderMath.h"
+#include "engine/render/Triangulate.h"
 
 namespace engine {
 
@@ -153,14 +155,25 @@ void UIImage::Populate(DrawList& _list, const GraphicPlacement& _placement) cons
     if (tinted.a <= 0.0f) return;
     const Rect& r = _placement.rect;
     const std::uint32_t imageId = sprite ? sprite->Id() : 0;
-    auto vertex = [&](Vec2 _local) {
-        const Vec2 uv{r.width != 0.0f ? (_local.x - r.x) / r.width : 0.0f,
-                      r.height != 0.0f ? 1.0f - (_local.y - r.y) / r.height : 0.0f};
-        return DrawVertex{_placement.toScreen.Apply(_local), tinted, uv};
-    };
-    for (const Polygon& piece : ApplyFill(*this, ShapePieces(shape, r, cornerRadius, ringThickness), r))
-        for (std::size_t i = 1; i + 1 < piece.size(); ++i)
-            _list.AddTriangle(vertex(piece[0]), vertex(piece[i]), vertex(piece[i + 1]), imageId);
+    const Affine2& m = _placement.toScreen;
+    const Made wanted{shape,      cornerRadius,  ringThickness, imageId, fillMethod, fillAmount, fillFromEnd,
+                      radialStartDegrees, fillClockwise, r, m.a, m.b, m.c, m.d, m.tx, m.ty, tinted};
+    // Made again only when something they are made from changed.
+    if (trianglesKey == 0 || !(wanted == made)) {
+        auto vertex = [&](Vec2 _local) {
+            const Vec2 uv{r.width != 0.0f ? (_local.x - r.x) / r.width : 0.0f,
+                          r.height != 0.0f ? 1.0f - (_local.y - r.y) / r.height : 0.0f};
+            return DrawVertex{m.Apply(_local), tinted, uv};
+        };
+        triangles.clear();
+        for (const Polygon& piece : ApplyFill(*this, ShapePieces(shape, r, cornerRadius, ringThickness), r)) {
+            const std::vector<std::uint32_t> corners = TriangulateConvex(piece);
+            for (const std::uint32_t corner : corners) triangles.push_back(vertex(piece[corner]));
+        }
+        made = wanted;
+        trianglesKey = DrawList::NewContentKey();
+    }
+    AppendTriangles(_list, triangles, imageId, trianglesKey);
 }
 
 bool UIImage::HitTest(Vec2 _local, const Rect& _rect) const {

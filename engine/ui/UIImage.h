@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "engine/render/DrawList.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -13,7 +16,8 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 // A coloured shape filling the element's rectangle, optionally textured with a picture stretched
 // over the rectangle. A fill amount below 1 shows only part of it: from the left (or right),
-// from the bottom (or top), or a pie slice around the centre.
+// from the bottom (or top), or a pie slice around the centre. The triangles are kept between
+// frames and made again only when the shape, its fill, its placement or its colour changed.
 class UIImage final : public Graphic {
 public:
     // Drawn, hit or read by others: nothing to do every frame.
@@ -39,6 +43,27 @@ public:
 
     void Populate(DrawList& _list, const GraphicPlacement& _placement) const override;
     bool HitTest(Vec2 _local, const Rect& _rect) const override;
+
+private:
+    // Everything the triangles are made from.
+    struct Made {
+        ImageShape shape;
+        float cornerRadius, ringThickness;
+        std::uint32_t imageId;
+        FillMethod fillMethod;
+        float fillAmount;
+        bool fillFromEnd;
+        float radialStartDegrees;
+        bool fillClockwise;
+        Rect rect;
+        float a, b, c, d, tx, ty;
+        Color tint;
+        bool operator==(const Made&) const = default;
+    };
+
+    mutable Made made{};
+    mutable std::vector<DrawVertex> triangles;
+    mutable std::uint64_t trianglesKey = 0;
 };
 
 }  // namespace engine

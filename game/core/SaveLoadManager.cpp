@@ -73,6 +73,8 @@ void SaveLoadManager::Save() {
 }
 
 void SaveLoadManager::Load() {
+    // A save still being committed is let finish first, so what is loaded is what the disk holds.
+    engine::KeyValueStore::Current().WaitForWrites();
     if (!LoadStored()) SaveDefaultValues();
 }
 
@@ -166,9 +168,10 @@ void SaveLoadManager::Apply(const SaveLoadManager& _record) {
 
 void SaveLoadManager::Write(const SaveLoadManager& _record, engine::KeyValueStore& _store) {
     SaveChunks::Write(_store, Encode(_record));
-    // A failed flush keeps the changes pending (and says so); the next save's flush, or the app's
+    // The text is made here; the disk commit runs on the store's writer thread, off the frame. A
+    // failed flush keeps the changes pending (and says so); the next save's flush, or the app's
     // PendingFlushRetry a little later, writes them.
-    _store.Flush();
+    _store.FlushInBackground();
 }
 
 bool SaveLoadManager::LoadStored() {

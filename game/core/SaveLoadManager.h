@@ -41,10 +41,11 @@ public:
     // switches as they are now.
     SaveLoadManager();
 
-    // Writes the whole live state as one record and flushes the store once. Skipped while another
+    // Writes the whole live state as one record and flushes the store once, in the background: the
+    // frame makes the record's text, the store's writer thread commits it. Skipped while another
     // save or load runs.
     static void Save();
-    // Reads the stored record and puts it in place: PlayerManager::Instance and GiftSpawner::Instance
+    // Waits for a save still being committed, then reads the stored record and puts it in place: PlayerManager::Instance and GiftSpawner::Instance
     // are replaced and every flag goes back to its owner. With no save, or one that cannot be read,
     // the game resets to defaults (SaveDefaultValues); an unreadable save's text is first kept in
     // the data directory.
@@ -117,7 +118,7 @@ private:
     static SaveLoadManager Capture();
     // Puts the record's values in place of the live ones.
     static void Apply(const SaveLoadManager& _record);
-    // Writes the record's chunks into the store and flushes it once.
+    // Writes the record's chunks into the store and starts its one flush.
     static void Write(const SaveLoadManager& _record, engine::KeyValueStore& _store);
     // Reads the stored record and applies it unless a save or load is running; false when the
     // store holds no usable record (an unreadable one is kept in a file first).

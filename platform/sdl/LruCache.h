@@ -40,6 +40,14 @@ public:
         return order.front().second;
     }
 
+    // The least recently used value; null when empty.
+    const Value* Oldest() const { return order.empty() ? nullptr : &order.back().second; }
+    void PopOldest() {
+        if (order.empty()) return;
+        index.erase(order.back().first);
+        order.pop_back();
+    }
+
     std::size_t Size() const { return order.size(); }
     std::size_t Capacity() const { return capacity; }
     void Clear() {

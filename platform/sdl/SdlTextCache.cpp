@@ -40,6 +40,13 @@ const SdlTextCache::Line* SdlTextCache::Get(const engine::DrawText& _text) {
     SDL_SetTextureAlphaMod(line.texture.get(), color.a);
     line.width = surface->w;
     line.height = surface->h;
+    const std::size_t size = static_cast<std::size_t>(line.width) * static_cast<std::size_t>(line.height);
+    while (lines.Size() > 0 && (lines.Size() >= Capacity || pixels + size > PixelBudget)) {
+        const Line* oldest = lines.Oldest();
+        pixels -= static_cast<std::size_t>(oldest->width) * static_cast<std::size_t>(oldest->height);
+        lines.PopOldest();
+    }
+    pixels += size;
     return &lines.Insert(std::move(key), std::move(line));
 }
 

@@ -12,7 +12,8 @@
 namespace platform {
 
 // Text lines rendered to textures on one SDL_Renderer, kept for reuse by (text, pixel size, bold,
-// colour) and bounded, so an ever-changing label (a timer) cannot grow it without end.
+// colour) and bounded in lines and in pixels, so an ever-changing label (a timer) cannot grow it
+// without end, nor big lines hold many megabytes.
 class SdlTextCache {
 public:
     struct Line {
@@ -22,6 +23,8 @@ public:
     };
 
     static constexpr std::size_t Capacity = 256;
+    // About a screen's worth of text: four megabytes of pixels.
+    static constexpr std::size_t PixelBudget = std::size_t{1} << 20;
 
     SdlTextCache(SDL_Renderer* _renderer, std::shared_ptr<SdlFonts> _fonts)
         : renderer(_renderer), fonts(std::move(_fonts)) {}
@@ -29,6 +32,7 @@ public:
     // The rendered line; null for empty text or when it cannot be rendered.
     const Line* Get(const engine::DrawText& _text);
     std::size_t Size() const { return lines.Size(); }
+    std::size_t Pixels() const { return pixels; }
 
 private:
     struct Key {
@@ -45,6 +49,7 @@ private:
     SDL_Renderer* renderer;
     std::shared_ptr<SdlFonts> fonts;
     LruCache<Key, Line, KeyHash> lines{Capacity};
+    std::size_t pixels = 0;
 };
 
 }  // namespace platform

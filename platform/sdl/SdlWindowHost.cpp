@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlWindowHost.h"
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,9 +13,11 @@
 #include "engine/render/Screen.h"
 #include "engine/services/WebBrowser.h"
 #include "engine/time/FrameRate.h"
+#include "platform/sdl/FrameStats.h"
 #include "platform/sdl/SdlDrawer.h"
 #include "platform/sdl/SdlEventMapper.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlRendererChoice.h"
 #include "platform/sdl/SdlWebBrowser.h"
 
 namespace platform {
@@ -49,13 +52,6 @@ private:
     const char* name;
     std::optional<std::string> previous;
 };
-
-RendererPtr MakeRenderer(SDL_Window* _window) {
-    RendererPtr renderer(SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (renderer) return renderer;
-    engine::Log::Warning("no accelerated renderer ({}); drawing in software", SDL_GetError());
-    return RendererPtr(SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE));
-}
 
 void UpdateViewport(SDL_Window* _window, SDL_Renderer* _renderer, SdlEventMapper& _mapper) {
     int windowWidth = 0, windowHeight = 0, pixelWidth = 0, pixelHeight = 0;
@@ -101,7 +97,7 @@ int SdlWindowHost::Run(engine::World& _world, const FrameBuilder& _buildFrame) {
         engine::Log::Error("cannot open a window: {} (use --headless where there is no display)", SDL_GetError());
         return 1;
     }
-    const RendererPtr renderer = MakeRenderer(window.get());
+    const RendererPtr renderer = SdlRendererChoice::Create(window.get());
     if (!renderer) {
         engine::Log::Error("cannot make a renderer: {}", SDL_GetError());
         return 1;
@@ -116,6 +112,7 @@ int SdlWindowHost::Run(engine::World& _world, const FrameBuilder& _buildFrame) {
     // A touch screen changes what the game's hints name (taps instead of keys and clicks).
     engine::Input::SetTouchScreen(HasTouchScreen());
     engine::DrawList list;
+    FrameStats stats;
 
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 previousFrame = 0;
@@ -136,15 +133,25 @@ int SdlWindowHost::Run(engine::World& _world, const FrameBuilder& _buildFrame) {
         const double delta =
             previousFrame == 0 ? FrameSeconds : static_cast<double>(frameStart - previousFrame) / ticksPerSecond;
         previousFrame = frameStart;
+        FrameSample sample;
+        const double stepStart = FrameStats::Now();
         _world.Step(delta);
+        const double stepped = FrameStats::Now();
+        sample.updateSeconds = stepped - stepStart;
 
         // Nothing is drawn while the app is in the background: mobile systems forbid it, and no one
         // would see it on a desktop.
         if (!mapper.InBackground()) {
             list.Clear(engine::Screen::Width(), engine::Screen::Height(), engine::Color::Black());
             _buildFrame(_world, list);
+            const double built = FrameStats::Now();
             drawer.Draw(list);
             SDL_RenderPresent(renderer.get());
+            sample.buildSeconds = built - stepped;
+            sample.drawSeconds = FrameStats::Now() - built;
+            sample.drawCalls = drawer.LastCounts().drawCalls;
+            sample.vertices = drawer.LastCounts().vertices;
+            if (settings.stats) stats.Add(sample);
         }
 
         // Paced to the app's frame rate: faster displays, and renderers whose vsync does not wait
@@ -153,6 +160,7 @@ int SdlWindowHost::Run(engine::World& _world, const FrameBuilder& _buildFrame) {
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
         if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
     }
+    if (settings.stats) std::fputs(stats.Report().c_str(), stdout);
     return 0;
 }
 

@@ -16,6 +16,9 @@ struct WindowSettings {
     std::string title;
     // Required: the text of the game is drawn with these.
     std::shared_ptr<SdlFonts> fonts;
+    // When the window closes, a block of statistics of the frames drawn is printed to standard
+    // output (see FrameStats).
+    bool stats = false;
 };
 
 // Plays the game in a resizable window: polls SDL events into engine::Input, steps the world with

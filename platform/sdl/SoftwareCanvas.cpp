@@ -11,7 +11,7 @@
 namespace platform {
 
 std::unique_ptr<SoftwareCanvas> SoftwareCanvas::Create(int _width, int _height, std::shared_ptr<SdlFonts> _fonts,
-                                                       std::string& _error) {
+                                                       std::string& _error, SdlDrawer::Pictures _pictures) {
     std::unique_ptr<SoftwareCanvas> canvas(new SoftwareCanvas());
     canvas->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!canvas->surface) {
@@ -24,12 +24,15 @@ std::unique_ptr<SoftwareCanvas> SoftwareCanvas::Create(int _width, int _height, 
         _error = std::string("cannot make a software renderer: ") + SDL_GetError();
         return nullptr;
     }
-    canvas->drawer = std::make_unique<SdlDrawer>(canvas->renderer.get(), std::move(_fonts));
+    canvas->drawer =
+        std::make_unique<SdlDrawer>(canvas->renderer.get(), std::move(_fonts), canvas->surface->format->format, _pictures);
     return canvas;
 }
 
+void SoftwareCanvas::Finish() { SDL_RenderFlush(renderer.get()); }
+
 engine::Color SoftwareCanvas::ReadPixel(int _x, int _y) {
-    SDL_RenderFlush(renderer.get());
+    Finish();
     if (_x < 0 || _y < 0 || _x >= surface->w || _y >= surface->h) return engine::Color::Clear();
     const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(_y) * surface->pitch;
     const Uint8* p = row + static_cast<std::ptrdiff_t>(_x) * 4;
@@ -64,7 +67,7 @@ std::string SoftwareCanvas::TargetProblem(const std::string& _path) {
 }
 
 bool SoftwareCanvas::SavePng(const std::string& _path, std::string& _error) {
-    SDL_RenderFlush(renderer.get());
+    Finish();
     const std::string temporary = _path + ".partial";
     for (const std::string& target : {_path, temporary}) {
         if (std::string problem = TargetProblem(target); !problem.empty()) {

@@ -17,9 +17,12 @@ class SoftwareCanvas {
 public:
     // Null (and a message in _error) when the surface or renderer cannot be made.
     static std::unique_ptr<SoftwareCanvas> Create(int _width, int _height, std::shared_ptr<SdlFonts> _fonts,
-                                                  std::string& _error);
+                                                  std::string& _error,
+                                                  SdlDrawer::Pictures _pictures = SdlDrawer::Pictures::Kept);
 
     void Draw(const engine::DrawList& _list) { drawer->Draw(_list); }
+    // Runs the renderer's queued work, so the picture holds everything drawn so far.
+    void Finish();
     // The pixel as drawn, after the renderer has finished its queued work.
     engine::Color ReadPixel(int _x, int _y);
     // The whole picture as drawn: RGBA, 4 bytes a pixel, top row first.
@@ -34,6 +37,8 @@ public:
     // be replaced (or written through), so they are refused.
     static std::string TargetProblem(const std::string& _path);
 
+    // The picture itself (RGBA, 4 bytes a pixel), as of the last Finish.
+    const SDL_Surface& Surface() const { return *surface; }
     int Width() const { return surface->w; }
     int Height() const { return surface->h; }
     SdlDrawer& Drawer() { return *drawer; }

@@ -17,6 +17,7 @@
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
 #include "game/core/SaveChunks.h"
+#include "game/core/SaveLoadManagerJson.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/world/BPlayerNavParty.h"
 #include "game/world/BWorldMapDragger.h"
@@ -26,6 +27,7 @@
 #include "tests/game/core/SaveLoadTestSupport.h"
 #include "tests/support/GameplaySession.h"
 #include "tests/support/ScreenshotPixels.h"
+#include "tests/support/SlowDiskVfs.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {
@@ -102,6 +104,7 @@ TEST_F(GameplaySceneTest, SavesWaitForAStoreHeldElsewhereWithoutHoldingUpTheGame
     ASSERT_TRUE(sqlite);
     const engine::ScopedCurrentStore current(*sqlite);
     app::SkipTutorialInSave();
+    ASSERT_TRUE(sqlite->Flush());
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -116,12 +119,48 @@ TEST_F(GameplaySceneTest, SavesWaitForAStoreHeldElsewhereWithoutHoldingUpTheGame
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     Step(engine::PendingFlushRetry::RetrySeconds + 0.5);
+    sqlite->WaitForWrites();
     EXPECT_FALSE(sqlite->HasPendingChanges());
     const auto reopened = engine::SqliteStore::Open(file);
     ASSERT_TRUE(reopened);
     const engine::Expected<game::SaveLoadManager> saved = game::SaveLoadManager::ReadStored(*reopened);
     ASSERT_TRUE(saved) << saved.Error().message;
-    EXPECT_EQ(saved->playerData->GoldCount(), game::PlayerManager::GoldCount());
+    const engine::Expected<game::SaveLoadManager> last = game::SaveLoadManager::ReadStored(*sqlite);
+    ASSERT_TRUE(last) << last.Error().message;
+    EXPECT_EQ(game::SaveLoadManagerJson::ToJson(*saved), game::SaveLoadManagerJson::ToJson(*last)) << "the last save is the one in the file";
+}
+
+// Entering a room saves, and the disk commit of that save ran on the frame: on slow flash every
+// room entry stuttered. Now the frames go on while the disk holds a commit, the saves made
+// meanwhile wait as one, and the newest is the one that lands.
+TEST_F(GameplaySceneTest, RoomEntrySavesAreCommittedBesideTheFrames) {
+    testing_support::TempDirectory folder;
+    testing_support::SlowDiskVfs disk;
+    const auto file = folder / engine::SqliteStore::FileName;
+    const auto sqlite = engine::SqliteStore::Open(file);
+    ASSERT_TRUE(sqlite);
+    const engine::ScopedCurrentStore current(*sqlite);
+    app::SkipTutorialInSave();
+    ASSERT_TRUE(sqlite->Flush());
+
+    disk.Hold();
+    Play(12.0);
+    const int rooms = bot->Tally().roomsEntered;
+    const bool committing = sqlite->HasPendingChanges();
+    disk.Release();
+    ASSERT_GE(rooms, 1) << "entering a room saves";
+    EXPECT_TRUE(committing) << "the disk still holds the first commit";
+    sqlite->WaitForWrites();
+    EXPECT_FALSE(sqlite->HasPendingChanges());
+    const auto reopened = engine::SqliteStore::Open(file);
+    ASSERT_TRUE(reopened);
+    const engine::Expected<game::SaveLoadManager> saved = game::SaveLoadManager::ReadStored(*reopened);
+    ASSERT_TRUE(saved) << saved.Error().message;
+    const engine::Expected<game::SaveLoadManager> last = game::SaveLoadManager::ReadStored(*sqlite);
+    ASSERT_TRUE(last) << last.Error().message;
+    EXPECT_EQ(game::SaveLoadManagerJson::ToJson(*saved), game::SaveLoadManagerJson::ToJson(*last)) << "the last save is the one in the file";
+    EXPECT_EQ(game::SaveLoadManagerJson::ToJson(*saved).at("playerData").at("globalProgressUnclamped"), game::PlayerManager::GlobalProgress())
+        << "the room entered last is in it";
 }
 
 TEST(GameplayScene, BotRunScreenshotShowsTheRoomWithTheRunTimer) {

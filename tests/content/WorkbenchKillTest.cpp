@@ -49,13 +49,19 @@ void WriteSave(const std::filesystem::path& _file) {
     game::SaveLoadManager::Load();
     if (PlayerManager::GoldCount() != StartGold) _exit(5);
     if (!session.OpenWorkbench() || !session.OpenTab(game::BUpgradeOverlay::Instance()->alienTab.Get())) _exit(4);
+    bool told = false;
     for (int purchase = 0;; ++purchase) {
         game::BSingleStatUpgrade* row = session.RowOf(Rotation[purchase % 4]);
         if (!row) _exit(7);
         session.Tap(*row->addButton);
         session.ConfirmDialog();
         session.Settle();
-        if (PlayerManager::GoldCount() < StartGold) _ready();
+        if (!told && PlayerManager::GoldCount() < StartGold) {
+            // Ready once the first purchase's save is on disk (it commits on the store's writer thread).
+            store->WaitForWrites();
+            _ready();
+            told = true;
+        }
     }
 }
 

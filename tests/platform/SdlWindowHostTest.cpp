@@ -76,6 +76,23 @@ TEST_F(SdlWindowHostTest, RunsFramesWithPolledInputUntilQuitAndDrawsOnlyInTheFor
     EXPECT_EQ(listSize, (engine::Vec2{320, 200}));
 }
 
+TEST_F(SdlWindowHostTest, StatsPrintOneBlockForTheFramesDrawn) {
+    world->CreateObject("player")->AddComponent<ScriptedPlayer>();
+    settings.stats = true;
+    const auto build = [](const engine::World&, engine::DrawList& _list) {
+        const engine::Color red{1, 0, 0, 1};
+        _list.AddQuad({{0, 0}, red, {}}, {{50, 0}, red, {}}, {{50, 50}, red, {}}, {{0, 50}, red, {}});
+    };
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(platform::SdlWindowHost(settings).Run(*world, build), 0);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    // Four frames ran; the minimised one drew nothing and is not counted.
+    EXPECT_EQ(out.rfind("frame stats: 3 frames\n", 0), 0u) << out;
+    for (const char* row : {"update ms", "frame build ms", "draw/present ms", "frame ms", "draw calls", "vertices"})
+        EXPECT_NE(out.find(row), std::string::npos) << row << " missing from\n" << out;
+    EXPECT_NE(out.find("  vertices                 6         6         6         6"), std::string::npos) << out;
+}
+
 // The window filters scaled sprites; once it is closed, renderers made later in the process (the
 // drawer's software canvas) must get SDL's nearest-pixel scaling again, or what was set before.
 TEST_F(SdlWindowHostTest, LeavesSdlHintsAsItFoundThem) {

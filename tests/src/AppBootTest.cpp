@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,29 @@ TEST_F(AppBootTest, SkipTutorialMarksTheTutorialDoneInTheSaveAndKeepsTheRest) {
     const engine::ScopedCurrentStore current(*store);
     game::SaveLoadManager::Load();
     EXPECT_EQ(game::PlayerManager::NumberofGirlUnlocked(), 1);
+}
+
+TEST_F(AppBootTest, StatsFlagPrintsOneBlockOfFrameStatisticsAtExit) {
+    const std::string data = (folder / "data").string();
+    const std::string out =
+        BotSummary({"--headless", "--bot", "--skip-tutorial", "--seconds", "2", "--seed", "4", "--stats", "--data-dir", data});
+    const std::size_t block = out.find("frame stats: 120 frames\n");
+    ASSERT_NE(block, std::string::npos) << out;
+    EXPECT_EQ(out.find("frame stats:", block + 1), std::string::npos) << "more than one block";
+    EXPECT_NE(out.find("p50       p95       p99       max"), std::string::npos) << out;
+    for (const char* row : {"update ms", "frame build ms", "draw/present ms", "frame ms", "draw calls", "vertices"}) {
+        SCOPED_TRACE(row);
+        const std::size_t at = out.find(std::string("  ") + row + " ", block);
+        ASSERT_NE(at, std::string::npos) << out;
+        // Every frame of the gameplay scene draws something.
+        std::istringstream numbers(out.substr(at + std::string(row).size() + 2));
+        double p50 = 0;
+        numbers >> p50;
+        if (std::string(row) != "update ms") {
+            EXPECT_GT(p50, 0.0) << out;
+        }
+    }
+    EXPECT_NE(out.find("bot: "), std::string::npos) << "the bot's summary still follows";
 }
 
 // Pixels of the notice's amber band along the bottom edge of a screenshot.

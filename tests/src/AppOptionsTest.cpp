@@ -60,6 +60,7 @@ TEST(AppOptions, GoodCommandLinesSetWhatTheyName) {
         {{"--scene", "Title"}, [](const AppOptions& _o) {
              EXPECT_FALSE(_o.bot);
              EXPECT_FALSE(_o.skipTutorial);
+             EXPECT_FALSE(_o.stats);
              EXPECT_TRUE(_o.mods.empty());
          }},
         {{"--mods", "Poison,Crit"}, [](const AppOptions& _o) {
@@ -68,6 +69,8 @@ TEST(AppOptions, GoodCommandLinesSetWhatTheyName) {
         {{"--mods=ActiveRefresh"}, [](const AppOptions& _o) {
              EXPECT_EQ(_o.mods, (std::vector<game::ModType>{game::ModType::ActiveRefresh}));
          }},
+        {{"--stats"}, [](const AppOptions& _o) { EXPECT_TRUE(_o.stats); }},
+        {{"--headless", "--stats"}, [](const AppOptions& _o) { EXPECT_TRUE(_o.stats && _o.headless); }},
         {{"--sponsorship-url", "http://127.0.0.1:8080/"}, [](const AppOptions& _o) {
              EXPECT_EQ(_o.sponsorshipUrl, "http://127.0.0.1:8080/");
          }},

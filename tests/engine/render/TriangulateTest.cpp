@@ -88,4 +88,61 @@ TEST(Triangulate, SelfIntersectingOutlineEndsWithoutHanging) {
     for (const std::uint32_t index : indices) EXPECT_LT(index, bowtie.size());
 }
 
+// The bounding boxes of the triangles, added up: what a software rasteriser visits.
+float BoxArea(const std::vector<Vec2>& _points, const std::vector<std::uint32_t>& _indices) {
+    float total = 0.0f;
+    for (std::size_t i = 0; i < _indices.size(); i += 3) {
+        const Vec2 a = _points[_indices[i]], b = _points[_indices[i + 1]], c = _points[_indices[i + 2]];
+        total += (std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x})) * (std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}));
+    }
+    return total;
+}
+
+TEST(TriangulateConvex, CrossesTheShapeInTrianglesWhoseBoxesStayCloseToThem) {
+    std::vector<Vec2> circle, ellipse;
+    for (int i = 0; i < 64; ++i) circle.push_back(Vec2{100.0f, 0.0f}.Rotated(360.0f * static_cast<float>(i) / 64.0f));
+    for (int i = 0; i < 40; ++i) {
+        const Vec2 p = Vec2{1.0f, 0.0f}.Rotated(360.0f * static_cast<float>(i) / 40.0f);
+        ellipse.push_back({p.x * 300.0f, p.y * 40.0f});
+    }
+    const struct {
+        const char* name;
+        std::vector<Vec2> points;
+    } cases[] = {{"circle", circle}, {"wide ellipse", ellipse}, {"hexagon", {{0, 0}, {20, -10}, {40, 0}, {40, 20}, {20, 30}, {0, 20}}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint32_t> indices = TriangulateConvex(c.points);
+        ASSERT_EQ(indices.size(), (c.points.size() - 2) * 3);
+        float covered = 0.0f;
+        for (std::size_t i = 0; i < indices.size(); i += 3) {
+            const float area = SignedArea(std::vector<Vec2>{c.points[indices[i]], c.points[indices[i + 1]], c.points[indices[i + 2]]});
+            EXPECT_GT(area, 0.0f) << "triangle " << i / 3 << " is not counter-clockwise";
+            covered += area;
+            // Two in a row sharing an edge could pass for a rectangle.
+            if (i >= 3) {
+                int shared = 0;
+                for (int a = 0; a < 3; ++a)
+                    for (int b = 0; b < 3; ++b) shared += indices[i + a] == indices[i - 3 + b];
+                EXPECT_LE(shared, 1) << "triangles " << i / 3 - 1 << " and " << i / 3 << " share an edge";
+            }
+        }
+        const float area = SignedArea(c.points);
+        EXPECT_NEAR(covered, area, area * 1e-4f);
+        EXPECT_LT(BoxArea(c.points, indices), 2.5f * area);
+    }
+    // A fan from the centre visits several times the circle's area.
+    std::vector<Vec2> withCenter = circle;
+    withCenter.push_back({0, 0});
+    std::vector<std::uint32_t> fan;
+    for (std::uint32_t i = 0; i < 64; ++i) fan.insert(fan.end(), {64u, i, (i + 1) % 64});
+    EXPECT_GT(BoxArea(withCenter, fan), 5.0f * SignedArea(circle));
+}
+
+TEST(TriangulateConvex, TrianglesAndQuadsAreFansFromTheFirstCorner) {
+    EXPECT_EQ(TriangulateConvex(std::vector<Vec2>{{0, 0}, {1, 0}, {0, 1}}), (std::vector<std::uint32_t>{0, 1, 2}));
+    EXPECT_EQ(TriangulateConvex(std::vector<Vec2>{{0, 0}, {1, 0}, {1, 1}, {0, 1}}),
+              (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}));
+    EXPECT_TRUE(TriangulateConvex(std::vector<Vec2>{{0, 0}, {1, 0}}).empty());
+}
+
 }  // namespace

@@ -330,15 +330,23 @@ constexpr int MostEntries = 120 + 6 * 15;
 
 std::string EntryValue(std::int64_t _batch, int _index) { return fmt::format("{}:{}:{}", _batch, _index, std::string(200, 'p')); }
 
+// The game's way: each batch is handed to the writer thread and the next one is made at once, so
+// a kill lands while a commit is in flight, while one waits, or between them.
 void WriteBatchesUntilKilled(const std::filesystem::path& _file, const std::function<void()>& _ready) {
     auto store = SqliteStore::Open(_file);
     if (!store) _exit(3);
-    for (std::int64_t batch = store->GetInt("batch") + 1;; ++batch) {
+    const std::int64_t first = store->GetInt("batch") + 1;
+    for (std::int64_t batch = first;; ++batch) {
         store->DeleteAll();
         for (int i = 0; i < EntriesIn(batch); ++i) store->SetString(fmt::format("entry{}", i), EntryValue(batch, i));
         store->SetInt("batch", batch);
-        if (!store->Flush()) _exit(4);
-        _ready();
+        store->FlushInBackground();
+        if (batch == first) {
+            // Ready once the first batch is on disk.
+            store->WaitForWrites();
+            if (store->HasPendingChanges()) _exit(4);
+            _ready();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "engine/render/DrawList.h"
@@ -137,6 +138,54 @@ TEST(UIImage, HitsFollowTheShapeAndThePicturesOpaquePixels) {
     image.alphaHitTestMinimumThreshold = 0.1f;
     EXPECT_FALSE(image.HitTest({25, 50}, rect));
     EXPECT_TRUE(image.HitTest({75, 50}, rect));
+}
+
+TEST(UIImage, KeepsItsTrianglesUntilSomethingTheyAreMadeFromChanges) {
+    UIImage image;
+    image.shape = ImageShape::RoundedRectangle;
+    GraphicPlacement placement = PlacementAt({0, 0, 200, 100});
+    const auto draw = [&] {
+        DrawList list;
+        image.Populate(list, placement);
+        EXPECT_EQ(list.commands.size(), 1u);
+        return list;
+    };
+    const DrawList first = draw();
+    ASSERT_FALSE(first.commands.empty());
+    EXPECT_NE(first.commands[0].contentKey, 0u);
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool changes;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"filled to half", [&] { image.fillAmount = 0.5f; }, true},
+        {"nothing again", [] {}, false},
+        {"tinted by its canvas", [&] { placement.tint = engine::Color::Hex(0x808080); }, true},
+        {"moved", [&] { placement.toScreen.tx = 40.0f; }, true},
+        {"rounder", [&] { image.cornerRadius = 30.0f; }, true},
+    };
+    DrawList before = first;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        const DrawList now = draw();
+        ASSERT_FALSE(now.commands.empty());
+        EXPECT_EQ(now.commands[0].contentKey != before.commands[0].contentKey, c.changes);
+        // Kept or made again, the triangles are the ones the image makes now.
+        UIImage fresh;
+        fresh.shape = image.shape;
+        fresh.cornerRadius = image.cornerRadius;
+        fresh.fillAmount = image.fillAmount;
+        DrawList made;
+        fresh.Populate(made, placement);
+        ASSERT_EQ(now.vertices.size(), made.vertices.size());
+        for (std::size_t i = 0; i < made.vertices.size(); ++i) {
+            EXPECT_EQ(now.vertices[i].position, made.vertices[i].position);
+            EXPECT_EQ(now.vertices[i].color, made.vertices[i].color);
+        }
+        before = now;
+    }
 }
 
 }  // namespace

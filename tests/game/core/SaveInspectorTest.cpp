@@ -58,6 +58,8 @@ public:
         PlayerManager::IncrementGear(_gold);
         PlayerManager::UnlockGirl(game::Alien::Zipstreak);
         Saves::Save();
+        // The save's commit runs on the store's writer thread; it is on disk once that is done.
+        store->WaitForWrites();
         return store;
     }
 
@@ -134,6 +136,8 @@ TEST_F(SaveInspectorTest, VerifyWorksBesideARunningGame) {
                 PlayerManager::IncrementGear(1);
                 PlayerManager::UnlockGirl(gold % 2 == 0 ? game::Alien::Zipstreak : game::Alien::Voltcrag);
                 Saves::Save();
+                // One save after another as fast as the disk takes them, each on disk before the next.
+                store->WaitForWrites();
                 _ready();
             }
         },

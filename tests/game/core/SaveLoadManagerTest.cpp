@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@
 #include "engine/serialization/NrbfWriter.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/Paths.h"
+#include "engine/store/SqliteStore.h"
 #include "engine/time/Clock.h"
 #include "game/app/BBootupFlowManager.h"
 #include "game/app/BSponsorshipManager.h"
@@ -29,6 +31,7 @@
 #include "game/util/BAudioManager.h"
 #include "tests/game/core/SaveBeforeChecksum.h"
 #include "tests/game/core/SaveLoadTestSupport.h"
+#include "tests/support/SlowDiskVfs.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {
@@ -221,6 +224,28 @@ TEST_F(SaveLoadManager, LoadPutsBackWhatWasSavedInEveryOwner) {
     // The progress object is replaced whole: nothing of the unsaved play is left in it.
     EXPECT_FALSE(PlayerManager::IsGirlUnlocked(Alien::Voltcrag));
     EXPECT_EQ(held.GoldCount(), 300u);
+}
+
+// A save's commit runs beside the frames; a load asked for meanwhile waits for it.
+TEST_F(SaveLoadManager, ALoadWaitsForTheSaveStillBeingCommitted) {
+    testing_support::SlowDiskVfs disk;
+    const auto sqlite = engine::SqliteStore::Open(folder / "store.db");
+    ASSERT_NE(sqlite, nullptr);
+    const engine::ScopedCurrentStore onDisk(*sqlite);
+    PlaySomeProgress();
+    disk.Hold();
+    Saves::Save();
+    disk.WaitUntilASyncIsHeld();
+    EXPECT_TRUE(sqlite->HasPendingChanges()) << "the save returned with its commit in flight";
+    std::thread release([&] {
+        std::this_thread::sleep_for(50ms);
+        disk.Release();
+    });
+    PlayOnWithoutSaving();
+    Saves::Load();
+    EXPECT_FALSE(sqlite->HasPendingChanges());
+    release.join();
+    ExpectProgressPlayed();
 }
 
 // A save made elsewhere may stamp its date-times local or unspecified; a load and a save give them

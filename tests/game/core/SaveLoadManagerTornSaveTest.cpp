@@ -61,8 +61,9 @@ void ExpectSave(std::int32_t _n) {
     EXPECT_EQ(game::BIdleEarnMod::GearCache, 7 * _n);
 }
 
-// The game as it runs: it holds its data folder, and every save writes the chunks, their checksum
-// and folds the log back into the file.
+// The game as it runs: it holds its data folder, and every save writes the chunks and their
+// checksum and hands them to the store's writer thread, which commits them and folds the log back
+// into the file while the next save is made.
 void SaveUntilKilled(const std::filesystem::path& _file, const std::function<void()>& _ready) {
     const engine::DataDirectoryLock folder = engine::DataDirectoryLock::Take(_file.parent_path());
     if (folder.Result() != engine::DataDirectoryLock::Outcome::Held) _exit(7);
@@ -77,8 +78,12 @@ void SaveUntilKilled(const std::filesystem::path& _file, const std::function<voi
     for (std::int32_t n = first;; ++n) {
         PlaySave(n);
         Saves::Save();
-        if (store->HasPendingChanges()) _exit(4);
-        _ready();
+        if (n == first) {
+            // Ready once this run's first save is on disk.
+            store->WaitForWrites();
+            if (store->HasPendingChanges()) _exit(4);
+            _ready();
+        }
     }
 }
 

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Screen.h"
+#include "game/core/BattleManager.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/tutorial/BTutorialManager.h"
+#include "platform/sdl/SoftwareCanvas.h"
+#include "src/AppBoot.h"
+#include "tests/support/GameplaySession.h"
+
+namespace {
+
+class BattleDrawingTest : public testing_support::GameplaySession {
+protected:
+    void SetUp() override {
+        std::string error;
+        fonts = platform::SdlFonts::Open(platform::FontFiles{}, error);
+        ASSERT_TRUE(fonts) << error;
+        platform::SdlFonts::InstallTextMeasure(fonts);
+        engine::Screen::SetSize(Width, Height);
+        canvas = platform::SoftwareCanvas::Create(Width, Height, fonts, error);
+        ASSERT_TRUE(canvas) << error;
+    }
+
+    struct Difference {
+        int pixels = 0;  // that differ at all
+        int most = 0;    // levels (0-255) of the largest difference
+    };
+    // The canvas against the same list drawn on a fresh canvas, which keeps no pictures.
+    Difference FromAFreshDrawing(const engine::DrawList& _list) {
+        std::string error;
+        const auto fresh = platform::SoftwareCanvas::Create(Width, Height, fonts, error, platform::SdlDrawer::Pictures::None);
+        fresh->Draw(_list);
+        Difference difference;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                const engine::Color a = canvas->ReadPixel(x, y), b = fresh->ReadPixel(x, y);
+                const int levels = static_cast<int>(
+                    std::lround(255.0f * std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)})));
+                difference.pixels += levels > 0;
+                difference.most = std::max(difference.most, levels);
+            }
+        return difference;
+    }
+
+    static constexpr int Width = 640, Height = 360;
+    std::shared_ptr<platform::SdlFonts> fonts;
+    std::unique_ptr<platform::SoftwareCanvas> canvas;
+};
+
+TEST_F(BattleDrawingTest, FramesDrawnFromKeptPicturesLookAsIfDrawnAfresh) {
+    app::SkipTutorialInSave();
+    // The battle alone: the run timer's lesson would lay its see-through hint over a third of it.
+    game::BTutorialManager::ShownTimer = true;
+    game::SaveLoadManager::Save();
+    Play(0.0);
+    for (int frame = 0; frame < 60 * 40 && !game::BattleManager::InBattle(); ++frame) StepFrame();
+    ASSERT_TRUE(game::BattleManager::InBattle());
+
+    engine::DrawList list;
+    int kept = 0, pictured = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        StepFrame();
+        engine::FrameRenderer::Build(*world, list);
+        canvas->Draw(list);
+        const platform::SdlBackdropCache::Plan& plan = canvas->Drawer().LastBackdrop();
+        // A shaken camera moves the kept room by a fraction of a pixel: only still frames compare.
+        if (plan.kept == 0 || plan.shift.x != 0 || plan.shift.y != 0) continue;
+        ++kept;
+        std::size_t room = 0;
+        for (std::size_t c = 0; c < plan.kept; ++c) room += list.commands[c].vertexCount;
+        EXPECT_GT(room, 1000u);
+        EXPECT_LE(canvas->Drawer().LastCounts().vertices, list.vertices.size() - room) << "the kept room was drawn again";
+        pictured += canvas->Drawer().LastCounts().vertices < list.vertices.size() - room;
+        // The room's picture is its pixels; the buttons' pictures are blended in whole, which may
+        // round a level or two differently where they are see-through.
+        const Difference difference = FromAFreshDrawing(list);
+        EXPECT_LE(difference.most, 2) << "frame " << frame;
+        EXPECT_LT(difference.pixels, Width * Height / 10) << "frame " << frame;
+    }
+    EXPECT_GT(kept, 20) << "the room behind the battle was not kept";
+    EXPECT_GT(pictured, 10) << "nothing above the room was drawn from a picture";
+}
+
+}  // namespace
