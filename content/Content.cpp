@@ -9,8 +9,9 @@
 #include "content/friends/FriendlyMonsterContent.h"
 #include "content/mods/ModHuds.h"
 #include "content/pickups/PickupContent.h"
+#include "content/scenes/CreditsScene.h"
 #include "content/scenes/GameplayScene.h"
-#include "content/scenes/PlaceholderScenes.h"
+#include "content/scenes/TitleScene.h"
 #include "content/scenes/UpgradeScene.h"
 #include "content/ui/UiContent.h"
 #include "content/world/WorldContent.h"
@@ -29,7 +30,8 @@ void RegisterAll() {
     RegisterModHuds();
     RegisterFriendlyMonsters();
     RegisterCharacters();
-    RegisterPlaceholderScenes();
+    RegisterTitleScene();
+    RegisterCreditsScene();
     RegisterGameplayScene();
     RegisterUpgradeScene();
 }

@@ -1,6 +1,8 @@
 #include "game/app/GameStatics.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Random.h"
+#include "engine/l10n/Localization.h"
 #include "engine/time/Time.h"
 #include "game/app/AdMob.h"
 #include "game/app/BSponsorshipManager.h"
@@ -22,6 +24,7 @@
 #include "game/ui/BGiftOverlay.h"
 #include "game/ui/BPauseOverlay.h"
 #include "game/ui/BResultsOverlay.h"
+#include "game/ui/Language.h"
 #include "game/util/BAudioManager.h"
 #include "game/util/Utilities.h"
 #include "game/world/BPlayerNavParty.h"
@@ -78,6 +81,10 @@ void ResetScreensAndMods() {
     BSlowDrainMod::DrainModifier = 1.0f;
     BIdleEarnMod::WaitForBringIn = false;
     BSponsorshipManager::ImageMapping.reset();
+    engine::Application::Reset();
+    Language::ClearPending();
+    // The language the player chose is set again from the store at start.
+    engine::Localization::Current().SetCurrentLanguage(engine::Localization::FallbackLanguage);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -69,6 +70,14 @@ public:
     // Adds the autoplayer to the persistent manager object of the current world.
     static AutoPlayer& Launch();
 
+    // The HUD's pause and the pause overlay's resume buttons, as the gameplay scene names them.
+    static constexpr std::string_view PauseButtonName = "Pause Button";
+    static constexpr std::string_view ResumeButtonName = "Resume Button";
+
+    // The bot never pauses by itself: this asks it to press the HUD's pause button once. It
+    // resumes any pause it finds once the overlay has settled.
+    void RequestPause() { pauseRequested = true; }
+
     // A run has ended and its results screen has been reached.
     bool RunOver() const { return runs > 0; }
 
@@ -86,6 +95,9 @@ protected:
 private:
     // Counts a results screen once its progress is in and remembers what it left.
     void NoteResults();
+    // Presses Play once the title's intro is over.
+    bool AnswerTitle();
+    bool AnswerPause();
     bool AnswerGift();
     bool AnswerResults();
     bool AnswerHeroineSelect();
@@ -143,6 +155,7 @@ private:
     std::uint64_t overlayId = 0;
     double overlaySince = 0.0;
     int cooldown = 0;
+    bool pauseRequested = false;
     bool keyHeld = false;
     engine::Key heldKey = engine::Key::Unknown;
     bool pointerHeld = false;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
@@ -40,7 +41,7 @@ int HeadlessHost::Run(engine::World& _world, const FrameBuilder& _buildFrame) {
     for (int frame = 0; frame < settings.frames; ++frame) {
         _world.Step(FrameSeconds);
         engine::Clock::AdvanceFake(frameLength);
-        if (settings.stopWhen && settings.stopWhen()) break;
+        if ((settings.stopWhen && settings.stopWhen()) || engine::Application::QuitRequested()) break;
     }
     if (ownClock) engine::Clock::SetFake(std::nullopt);
     if (!canvas) return 0;
