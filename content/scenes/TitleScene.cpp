@@ -134,7 +134,7 @@ struct Cast {
 Cast BuildCast(World& _world) {
     using battle::EnemyLook;
     Cast cast{};
-    cast.viduri = &PlaceEnemy(_world, EnemyLook::Viduri, {-640, 40}, 0.8f, true);
+    cast.viduri = &PlaceEnemy(_world, EnemyLook::Viduri, {-700, -40}, 0.65f, true);
     PlayTitleClips(*cast.viduri, {{"ViduriEnter", "Idle"}, {"ViduriIdle", "Idle"}});
     cast.tovin = &PlaceHeroine(_world, characters::CinderjackLook(), {-60, -150}, 0.9f);
     PlayTitleClips(*cast.tovin, {{"TovinEnter", "RunStop"}, {"TovinIdle", "Idle"}});
@@ -188,8 +188,8 @@ void BuildTitleCanvas(World& _world, const Cast& _cast) {
     RectTransform& moreRect = *more.gameObject().GetComponent<RectTransform>();
     moreRect.anchorMin = moreRect.anchorMax = moreRect.pivot = {1.0f, 0.0f};
     moreRect.anchoredPosition = {-60, 60};
-    Button& privacy = MakeLinkButton(_world, ui, "Privacy Button", "Options/Privacy", {1.0f, 0.0f}, {-860, 10});
-    Button& terms = MakeLinkButton(_world, ui, "Terms Button", "Options/Terms", {0.0f, 0.0f}, {860, 10});
+    Button& privacy = MakeLinkButton(_world, ui, "Privacy Button", "Options/Privacy", {0.5f, 0.0f}, {-230, 45});
+    Button& terms = MakeLinkButton(_world, ui, "Terms Button", "Options/Terms", {0.5f, 0.0f}, {230, 45});
 
     auto& overlay = overlay::AddWired<game::BTitleOverlay>(ui, [&](game::BTitleOverlay& _title) {
         _title.titleMusic = AudioClips::Load(SoundPaths::MenuMusic);

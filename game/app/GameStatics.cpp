@@ -84,7 +84,8 @@ void ResetScreensAndMods() {
     engine::Application::Reset();
     Language::ClearPending();
     // The language the player chose is set again from the store at start.
-    engine::Localization::Current().SetCurrentLanguage(engine::Localization::FallbackLanguage);
+    if (engine::Localization::Current().CurrentLanguage() != engine::Localization::FallbackLanguage)
+        engine::Localization::Current().SetCurrentLanguage(engine::Localization::FallbackLanguage);
 }
 
 }  // namespace
