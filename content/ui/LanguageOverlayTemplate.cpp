@@ -75,12 +75,21 @@ GameObject& BuildLanguageOverlay(World& _world) {
     MakeFramedPanel(_world, container, panelSize, Rim, 48.0f);
     const float headerY = panelSize.y / 2.0f - 16.0f - HeaderHeight / 2.0f;
     MakePanel(_world, container, "Header Band", {0.0f, headerY}, {panelSize.x - 32.0f, HeaderHeight}, HeaderBand, 36.0f);
-    MakeTermLabel(_world, container, "Language/Header", 60.0f, {0.0f, headerY}, {panelSize.x - 120.0f, HeaderHeight}, Cream).bold =
+    MakeTermLabel(_world, container, "Language/Header", 60.0f, {60.0f, headerY}, {panelSize.x - 380.0f, HeaderHeight}, Cream).bold =
         true;
 
+    Button& close = MakeButton(_world, container, "Close Language Button", "Back", {-panelSize.x / 2.0f + 140.0f, headerY},
+                               {200.0f, 96.0f}, CancelFill);
     auto& overlay = AddWired<game::BLanguageOverlay>(root, [&](game::BLanguageOverlay& _overlay) {
         _overlay.bg = dim;
         _overlay.container = &container;
+    });
+    const Ref<game::BLanguageOverlay> chooser(&overlay);
+    close.onClick.Add([chooser] {
+        if (game::BLanguageOverlay* language = chooser.Get()) {
+            game::BBaseUI::PlayButtonBackwardSound();
+            language->Close();
+        }
     });
     float y = headerY - HeaderHeight / 2.0f - 40.0f - ButtonSize.y / 2.0f;
     for (const engine::Language& language : languages) {
