@@ -1,5 +1,8 @@
 #include "game/ui/BOptionsAndSettingsOverlay.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/l10n/Localization.h"
@@ -10,6 +13,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/app/GameNotifications.h"
 #include "game/app/QVPopupAgreementManager.h"
+#include "game/app/WebAddresses.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/core/SceneNames.h"
 #include "game/debug/BDebugOverlay.h"
@@ -20,7 +24,6 @@
 #include "game/ui/GraphicTweens.h"
 #include "game/ui/LanguageSetting.h"
 #include "game/ui/LocalizedText.h"
-#include "game/ui/MenuAddresses.h"
 #include "game/util/BAudioManager.h"
 
 namespace game {
@@ -175,7 +178,13 @@ void BOptionsAndSettingsOverlay::OnResetData() {
 
 void BOptionsAndSettingsOverlay::OnRateUs() {
     if (!allowedToClick) return;
-    engine::WebBrowser::Current().Open(MenuAddresses::RateUsAddress());
+    engine::WebBrowser::Current().Open(RateUsAddress(InstallerName));
+}
+
+const std::string& BOptionsAndSettingsOverlay::RateUsAddress(std::string_view _installer) {
+    std::string lower(_installer);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char _c) { return static_cast<char>(std::tolower(_c)); });
+    return lower.find("amazon") != std::string::npos ? WebAddresses::rateUsAmazon : WebAddresses::rateUsStore;
 }
 
 void BOptionsAndSettingsOverlay::OnCredits() { GoToCredits(); }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -30,7 +31,13 @@ public:
     static constexpr engine::Ease panelMotionTween = engine::Ease::InOutBack;
     static constexpr float PanelMoveTime = 0.5f;
 
+    // The name of the store that installed the game; empty on the desktop, where none does.
+    static inline std::string InstallerName;
+
     static BOptionsAndSettingsOverlay* Instance() { return instance.Get(); }
+    // The game's page in the store that installed it: the Amazon one when the installer's name,
+    // lower-cased, holds "amazon", else the other (both are settings).
+    static const std::string& RateUsAddress(std::string_view _installer);
     // Shows the overlay when it is hidden; the live overlay, or null when the scene has none.
     static BOptionsAndSettingsOverlay* LaunchOptionsOverlay();
 

@@ -9,6 +9,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/core/SceneNames.h"
 #include "game/debug/BDebugOverlay.h"
+#include "game/tutorial/BTutorialManager.h"
 #include "game/ui/BEmptySceneDebug.h"
 #include "game/ui/BGenericConfirmOverlay.h"
 #include "game/ui/GraphicTweens.h"
@@ -79,7 +80,9 @@ void BPauseOverlay::OnDestroy() {
 }
 
 void BPauseOverlay::Pause() {
-    if (BPlayerNavParty::InTovinAnimTransition || IsPaused || gameObject().ActiveSelf()) return;
+    // The tutorial's lessons hold the game themselves while they may not be paused.
+    if (BPlayerNavParty::InTovinAnimTransition || !BTutorialManager::AllowedToPause || IsPaused || gameObject().ActiveSelf())
+        return;
     openedOnFrame = engine::Time::FrameCount();
     gameObject().SetActive(true);
     RefreshSoundButtons();

@@ -47,7 +47,8 @@ public:
     float rightPanelOnScreenAnchor = 0.0f;
     float rightPanelOffScreenAnchor = 0.0f;
 
-    // Opens the overlay over the running game; refused while the party's screen transition plays.
+    // Opens the overlay over the running game; refused while the party's screen transition plays
+    // and while the tutorial does not allow pausing.
     void Pause();
     // Slides the panel out; the game runs again once the overlay has gone.
     void Resume();

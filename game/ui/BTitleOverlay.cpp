@@ -4,13 +4,13 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/l10n/Localization.h"
 #include "engine/services/WebBrowser.h"
 #include "engine/tween/TransformShakes.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/app/AdMob.h"
 #include "game/app/QVPopupAgreementManager.h"
+#include "game/app/WebAddresses.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/ui/BGenericConfirmOverlay.h"
@@ -132,11 +132,10 @@ void BTitleOverlay::MoreGames() {
     if (!allowedToClick) return;
     allowedToClick = false;
     const engine::Ref<BTitleOverlay> self(this);
-    const std::string address = moreGamesURL;
     BGenericConfirmOverlay::SpawnConfirm(
         moreGamesHeader, moreGamesBody, "",
-        [self, address] {
-            engine::WebBrowser::Current().Open(engine::Localization::Current().Translate(address));
+        [self] {
+            engine::WebBrowser::Current().Open(WebAddresses::moreGames);
             if (BTitleOverlay* title = self.Get()) title->allowedToClick = true;
         },
         [self] {

@@ -36,8 +36,6 @@ public:
     std::string closeConfirm = "Title/QuitConfirm";
     std::string moreGamesHeader = "Title/MoreGamesHeader";
     std::string moreGamesBody = "Title/MoreGamesBody";
-    // The term whose translation is the more-games address.
-    std::string moreGamesURL = "#MoreGamesURL";
 
     void Play();
     void MoreGames();

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Event.h"
 #include "engine/l10n/Localization.h"
+#include "engine/services/WebBrowser.h"
 #include "engine/ui/UIText.h"
 #include "game/app/GameNotifications.h"
 #include "game/app/GameStatics.h"
+#include "game/app/WebAddresses.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/ui/AlignText.h"
@@ -165,6 +168,29 @@ TEST_F(TitleMenus, DataResetAsksFirstThenErasesProgressAndReturnsToTheTitle) {
     EXPECT_TRUE(game::BTutorialManager::InTutorial) << "a new game's record";
     EXPECT_TRUE(StepUntil([&] { return loaded.size() == 2; }, 5.0));
     EXPECT_EQ(loaded, (std::vector<std::string>{"empty-debug", "Title"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TitleMenus, MoreGamesAsksFirstAndRateUsOpensTheInstallersStorePage) {
+    auto owned = std::make_unique<engine::RecordingWebBrowser>();
+    const engine::RecordingWebBrowser& browser = *owned;
+    engine::WebBrowser::Install(std::move(owned));
+    OpenTitle();
+    Tap("More Games Button");
+    EXPECT_EQ(AwaitDialog(), "Title/MoreGamesHeader");
+    EXPECT_TRUE(browser.Opened().empty()) << "nothing opens before the player says yes";
+    Answer(true);
+    Tap("Options Button");
+    Step(1.0);
+    Tap("Rate Us Button");
+    EXPECT_EQ(browser.Opened(), (std::vector<std::string>{game::WebAddresses::moreGames, game::WebAddresses::rateUsStore}));
+    for (const char* installer : {"com.amazon.venezia", "Amazon AppStore"})
+        EXPECT_EQ(game::BOptionsAndSettingsOverlay::RateUsAddress(installer), game::WebAddresses::rateUsAmazon) << installer;
+    EXPECT_EQ(game::BOptionsAndSettingsOverlay::RateUsAddress("com.android.vending"), game::WebAddresses::rateUsStore);
+    engine::WebBrowser::Install(nullptr);
 }
 
 }  // namespace
