@@ -13,10 +13,13 @@
 #include "game/app/GameStatics.h"
 #include "game/app/WebAddresses.h"
 #include "game/core/SaveLoadManager.h"
+#include "game/debug/AutoPlayer.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/ui/AlignText.h"
+#include "game/ui/BCreditTextScroll.h"
 #include "game/ui/BLanguageOverlay.h"
 #include "game/ui/BOptionsAndSettingsOverlay.h"
+#include "game/ui/BPauseOverlay.h"
 #include "game/ui/BTitleOverlay.h"
 #include "game/util/BAudioManager.h"
 #include "tests/content/MenuScene.h"
@@ -191,6 +194,43 @@ TEST_F(TitleMenus, MoreGamesAsksFirstAndRateUsOpensTheInstallersStorePage) {
         EXPECT_EQ(game::BOptionsAndSettingsOverlay::RateUsAddress(installer), game::WebAddresses::rateUsAmazon) << installer;
     EXPECT_EQ(game::BOptionsAndSettingsOverlay::RateUsAddress("com.android.vending"), game::WebAddresses::rateUsStore);
     engine::WebBrowser::Install(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TitleMenus, CreditsFromTheOptionsScrollInAfterTheFadeAndBackReturnsToTheTitle) {
+    OpenTitle();
+    Tap("Options Button");
+    Step(1.0);
+    Tap("Credits Button");
+    ASSERT_TRUE(ReachScene("Credits"));
+    const auto* scroll = world->FindObjectOfType<game::BCreditTextScroll>();
+    ASSERT_NE(scroll, nullptr);
+    Step(1.0);
+    EXPECT_TRUE(scroll->Items().empty()) << "still fading in";
+    Step(2.0);
+    ASSERT_FALSE(scroll->Items().empty());
+    // The shipped credits open with the game's logo, then the translated heading.
+    EXPECT_EQ(scroll->Items()[0]->gameObject().name, "GameLogo");
+    Step(4.0);
+    ASSERT_GE(scroll->Items().size(), 2u);
+    EXPECT_EQ(scroll->Items()[1]->gameObject().GetComponent<engine::UIText>()->text, "Credits");
+    PressBack();
+    EXPECT_TRUE(ReachScene("Title"));
+}
+
+TEST_F(TitleMenus, TheBotPressesPlayOnceTheIntroIsOverAndPausesOnlyWhenAsked) {
+    OpenTitle();
+    game::AutoPlayer& player = game::AutoPlayer::Launch();
+    ASSERT_TRUE(ReachScene("Gameplay", 10.0)) << "a new game's Play starts the tutorial run";
+    ASSERT_TRUE(StepUntil([] { return game::BPauseOverlay::Instance() != nullptr; }));
+    Step(20.0);
+    EXPECT_FALSE(game::BPauseOverlay::IsPaused);
+    player.RequestPause();
+    EXPECT_TRUE(StepUntil([] { return game::BPauseOverlay::IsPaused; }, 10.0));
+    EXPECT_TRUE(StepUntil([] { return !game::BPauseOverlay::IsPaused; }, 5.0)) << "and goes on playing";
 }
 
 }  // namespace
