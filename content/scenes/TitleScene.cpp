@@ -174,7 +174,7 @@ void BuildTitleCanvas(World& _world, const Cast& _cast) {
     title.rectTransform()->anchoredPosition = {0, -170};
     UIText& tagline = overlay::MakeTermLabel(_world, ui, "Tagline", 52, {0, 0}, {1600, 80}, Color::Hex(0xbfe8e8));
     tagline.rectTransform()->anchorMin = tagline.rectTransform()->anchorMax = tagline.rectTransform()->pivot = {0.5f, 1.0f};
-    tagline.rectTransform()->anchoredPosition = {0, -370};
+    tagline.rectTransform()->anchoredPosition = {0, -385};
 
     Button& play = overlay::MakeButton(_world, ui, "Play Button", "Play", {0, 0}, {420, 130}, overlay::ConfirmFill);
     RectTransform& playRect = *play.gameObject().GetComponent<RectTransform>();

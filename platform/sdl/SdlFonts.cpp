@@ -55,7 +55,7 @@ TTF_Font* SdlFonts::Get(float _size, bool _bold) {
 }
 
 void SdlFonts::ShapeFor(TTF_Font* _font, std::string_view _utf8) {
-    if (engine::TextDirections::HasRightToLeft(_utf8)) {
+    if (engine::TextDirections::FirstStrong(_utf8) == engine::TextDirection::RightToLeft) {
         TTF_SetFontDirection(_font, TTF_DIRECTION_RTL);
         TTF_SetFontScriptName(_font, engine::TextDirections::RightToLeftScript(_utf8));
     } else {

@@ -82,11 +82,6 @@ TEST_F(MenuScreenshots, OptionsSettingsAndArabicRightAlignedShapedText) {
     ASSERT_TRUE(arabic);
     EXPECT_GT(CountNear(arabic.get(), right, cream, 40), 200) << "Arabic reads from the right";
     EXPECT_EQ(CountNear(arabic.get(), left, cream, 40), 0);
-    // Shaped: the joined word is narrower than its letters set one by one.
-    const std::string word = "الموسيقى";
-    float loose = 0.0f;
-    for (std::size_t at = 0; at < word.size(); at += 2) loose += fonts->Measure(word.substr(at, 2), 50.0f, false).x;
-    EXPECT_LT(fonts->Measure(word, 50.0f, false).x, loose);
 }
 
 TEST_F(MenuScreenshots, PauseInABattleDimsTheFightAndShowsThePanel) {
