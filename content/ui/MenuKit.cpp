@@ -5,14 +5,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "game/ui/AlignText.h"
+#include "game/ui/BNonDrawingGraphic.h"
 
 namespace content::menu {
 
 using namespace engine;
+
+namespace {
+constexpr Color RowBacking = Color::Hex(0x1c3358);
+}  // namespace
 
 Button& MakeIconButton(World& _world, GameObject& _parent, const std::string& _name, std::shared_ptr<const Image> _sprite,
                        Vec2 _anchor, Vec2 _position, float _size) {
@@ -25,14 +32,28 @@ Button& MakeIconButton(World& _world, GameObject& _parent, const std::string& _n
     return *button;
 }
 
-SettingsList::SettingsList(World& _world, GameObject& _parent, float _width, float _top)
-    : world(_world), parent(_parent), width(_width), top(_top) {}
+SettingsList::SettingsList(World& _world, GameObject& _parent, Vec2 _centre, Vec2 _size) : world(_world), width(_size.x) {
+    RectTransform& view = kit::MakeUiObject(_world, _parent, "Settings List", {0.5f, 0.5f}, _centre, _size);
+    // The whole view takes drags, between the rows too.
+    view.gameObject().AddComponent<game::BNonDrawingGraphic>();
+    view.gameObject().AddComponent<RectMask2D>();
+    rows = &kit::MakeUiObject(_world, view.gameObject(), "Rows", {0.5f, 1.0f}, {}, {_size.x, 0.0f});
+    ScrollRect* scroll = view.gameObject().AddComponent<ScrollRect>();
+    scroll->content = rows;
+    scroll->horizontal = false;
+}
+
+GameObject& SettingsList::NextRow(const std::string& _name) {
+    const float top = -static_cast<float>(count) * (RowHeight + RowGap);
+    ++count;
+    rows->sizeDelta.y = static_cast<float>(count) * (RowHeight + RowGap) - RowGap;
+    RectTransform& row = kit::MakeUiObject(world, rows->gameObject(), _name, {0.5f, 1.0f}, {0.0f, top}, {width, RowHeight});
+    return row.gameObject();
+}
 
 GameObject& SettingsList::AddRow(const std::string& _name, const std::string& _term) {
-    const float y = top - RowHeight / 2.0f - static_cast<float>(rows) * (RowHeight + RowGap);
-    ++rows;
-    GameObject& row = kit::MakeUiObject(world, parent, _name, {0.5f, 0.5f}, {0.0f, y}, {width, RowHeight}).gameObject();
-    overlay::MakePanel(world, row, "Backing", {}, {width, RowHeight}, Color::Hex(0x1c3358), 30.0f);
+    GameObject& row = NextRow(_name);
+    overlay::MakePanel(world, row, "Backing", {}, {width, RowHeight}, RowBacking, 30.0f);
     const float labelWidth = width - ControlWidth - 80.0f;
     UIText& label = overlay::MakeTermLabel(world, row, _term, 50.0f, {-width / 2.0f + 30.0f + labelWidth / 2.0f, 0.0f},
                                            {labelWidth, RowHeight}, overlay::Cream);
@@ -42,9 +63,8 @@ GameObject& SettingsList::AddRow(const std::string& _name, const std::string& _t
 }
 
 Button& SettingsList::AddButtonRow(const std::string& _name, const std::string& _term, Color _fill) {
-    const float y = top - RowHeight / 2.0f - static_cast<float>(rows) * (RowHeight + RowGap);
-    ++rows;
-    return overlay::MakeButton(world, parent, _name, _term, {0.0f, y}, {width, RowHeight - 20.0f}, _fill);
+    GameObject& row = NextRow(_name + " Row");
+    return overlay::MakeButton(world, row, _name, _term, {}, {width, RowHeight - 20.0f}, _fill);
 }
 
 }  // namespace content::menu

@@ -9,7 +9,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
-class UIText;
+class RectTransform;
 class World;
 }  // namespace engine
 
@@ -21,31 +21,30 @@ engine::Button& MakeIconButton(engine::World& _world, engine::GameObject& _paren
                                std::shared_ptr<const engine::Image> _sprite, engine::Vec2 _anchor, engine::Vec2 _position,
                                float _size);
 
-// A column of rows under a header, top to bottom, each RowHeight tall: the settings panel. New
-// rows go below the last, so more settings only add rows.
+// The settings panel's list: rows top to bottom in a view of fixed size that scrolls once the
+// rows outgrow it, so a new setting only adds a row.
 class SettingsList {
 public:
-    static constexpr float RowHeight = 150.0f;
-    static constexpr float RowGap = 24.0f;
+    static constexpr float RowHeight = 140.0f;
+    static constexpr float RowGap = 18.0f;
+    static constexpr float ControlWidth = 300.0f;
 
-    // The list's rows hang under _parent, the first row's top at _top (from the parent's centre).
-    SettingsList(engine::World& _world, engine::GameObject& _parent, float _width, float _top);
+    // The view is centred at _centre of _parent (from its centre) and _size big.
+    SettingsList(engine::World& _world, engine::GameObject& _parent, engine::Vec2 _centre, engine::Vec2 _size);
 
-    // A row with a label on the reading side and a place for its control on the other: returns
-    // the row's object; the control goes at ControlX() from its centre.
+    // A row with its label on the reading side; its control goes at ControlX() from the row's centre.
     engine::GameObject& AddRow(const std::string& _name, const std::string& _term);
     // A row that is one wide button with a term on it.
     engine::Button& AddButtonRow(const std::string& _name, const std::string& _term, engine::Color _fill);
     float ControlX() const { return width / 2.0f - ControlWidth / 2.0f - 20.0f; }
-    float ControlWidth = 320.0f;
-    int Count() const { return rows; }
 
 private:
+    engine::GameObject& NextRow(const std::string& _name);
+
     engine::World& world;
-    engine::GameObject& parent;
+    engine::RectTransform* rows = nullptr;
     float width;
-    float top;
-    int rows = 0;
+    int count = 0;
 };
 
 }  // namespace content::menu

@@ -91,8 +91,10 @@ GameObject& BuildOptionsOverlay(World& _world, GameObject& _languageOverlay) {
     // The settings: one row per setting, top to bottom.
     RectTransform& settingsPanel = MakeSlidingPanel(_world, root, "Settings Panel", "Settings/Header");
     GameObject& settingsFace = settingsPanel.gameObject();
-    menu::SettingsList list(_world, settingsFace, PanelSize.x - 120.0f, PanelSize.y / 2.0f - HeaderHeight - 50.0f);
-    list.ControlWidth = 300.0f;
+    // Under the header band, down to the panel's lower rim.
+    const float listTop = PanelSize.y / 2.0f - 16.0f - HeaderHeight - 24.0f, listBottom = -PanelSize.y / 2.0f + 40.0f;
+    menu::SettingsList list(_world, settingsFace, {0.0f, (listTop + listBottom) / 2.0f},
+                            {PanelSize.x - 120.0f, listTop - listBottom});
     const float controlX = list.ControlX();
     const float iconSize = menu::SettingsList::RowHeight - 20.0f;
     Button& music = menu::MakeIconButton(_world, list.AddRow("Music Row", "Settings/Music"), "Music Button",
@@ -101,9 +103,9 @@ GameObject& BuildOptionsOverlay(World& _world, GameObject& _languageOverlay) {
                                        menuicons::SfxOn(), {0.5f, 0.5f}, {controlX, 0.0f}, iconSize);
     Button& notifications = MakeButton(_world, list.AddRow("Notifications Row", "Settings/Notifications"),
                                        "Notifications Button", "Options/NotificationsOn", {controlX, 0.0f},
-                                       {list.ControlWidth, iconSize - 10.0f}, HeaderBand);
+                                       {menu::SettingsList::ControlWidth, iconSize - 10.0f}, HeaderBand);
     Button& language = MakeButton(_world, list.AddRow("Language Row", "Settings/Language"), "Language Button",
-                                  "LanguageName", {controlX, 0.0f}, {list.ControlWidth, iconSize - 10.0f}, HeaderBand);
+                                  "LanguageName", {controlX, 0.0f}, {menu::SettingsList::ControlWidth, iconSize - 10.0f}, HeaderBand);
     Button& reset = list.AddButtonRow("Reset Button", "Settings/ResetData", CancelFill);
     Button& closeSettings = MakeButton(_world, settingsFace, "Close Settings Button", "Back",
                                        {-PanelSize.x / 2.0f + 150.0f, PanelSize.y / 2.0f - 16.0f - HeaderHeight / 2.0f},
