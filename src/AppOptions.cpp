@@ -130,11 +130,11 @@ constexpr AppFlag Flags[] = {
          _o.scene = std::string(_v);
          return std::string();
      }},
-    {"--skip-tutorial", "", "mark the scripted tutorial as done in the save before the run",
+    {"--skip-tutorial", "", "mark the scripted first play as done in the save before the run (the later lessons still come)",
      [](AppOptions& _o, std::string_view) { _o.skipTutorial = true; return std::string(); }},
     {"--mods", "A,B", "unlock the named mods and equip them in slots 1 and 2 in the save before the run (Poison, Gear, Heal, Shield, Sap, Drain, IdleEarn, ActiveRefresh, Crit, Slow)",
      SetMods},
-    {"--bot", "", "an autoplayer walks, fights, loots and uses stations (from Gameplay unless --scene), takes the results screen's gifts and plays again, run after run; then prints a summary line",
+    {"--bot", "", "an autoplayer walks, fights, loots, uses stations and follows the tutorial's hints (from Gameplay unless --scene), takes the results screen's gifts and plays again, run after run; then prints a summary line",
      [](AppOptions& _o, std::string_view) { _o.bot = true; return std::string(); }},
     {"--ad-service", "NAME", "who shows rewarded adverts: local (a full-screen test advert, when online; default) or none",
      [](AppOptions& _o, std::string_view _v) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "content/battle/BattleHudArt.h"
 #include "content/battle/HudWidgets.h"
@@ -66,6 +67,9 @@ constexpr Color StaminaFill = Color::Hex(0xffc933);
 constexpr Color AttackFace = Color::Hex(0xf26b3a);
 constexpr Color AttackLip = Color::Hex(0x7a2a12);
 constexpr Color AttackGlowColor = Color::Hex(0xb8f6ff, 0.95f);
+constexpr Color LessonGlowColor = Color::Hex(0xfff4b0, 0.0f);
+// A lesson glow spreads this far beyond its button.
+constexpr float LessonGlowScale = 1.5f;
 constexpr Color BlockFace = Color::Hex(0x3a8fd6);
 constexpr Color BlockLip = Color::Hex(0x123a63);
 
@@ -245,6 +249,16 @@ void MakeBattleGroup(World& _world, GameObject& _root, game::BPlayerInput& _inpu
                                      {AttackSize, AttackFace, AttackLip, battlehud::SwordIcon()});
     _input.attackButton = &attack;
     _input.attackText = &ButtonLabel(_world, attack, AttackSize, 46.0f);
+
+    // Over the buttons, so a blink lights them up.
+    for (const auto& [name, position, size] : {std::tuple{AttackLessonGlowName, AttackPosition, AttackSize},
+                                               std::tuple{BlockLessonGlowName, BlockPosition, BlockSize}}) {
+        UIImage& lesson = Decor(_world, controls.gameObject(), std::string(name), {},
+                                {size * LessonGlowScale, size * LessonGlowScale}, ImageShape::Rectangle,
+                                LessonGlowColor, battlehud::SoftGlow());
+        lesson.rectTransform()->anchorMin = lesson.rectTransform()->anchorMax = BottomRight;
+        lesson.rectTransform()->anchoredPosition = position;
+    }
 }
 
 // Nothing is shown only while the heroine walks: the portrait stays up in battle, for the

@@ -11,6 +11,9 @@ namespace content {
 inline constexpr std::string_view BattleHudPath = "Prefabs/UI/BattleHUD";
 // The canvas sorts above the world, below the run timer and every overlay.
 inline constexpr int BattleHudSortingOrder = 5;
+// The tutorial's glows over the attack and block buttons (transparent until a lesson blinks them).
+inline constexpr std::string_view AttackLessonGlowName = "Attack Lesson Glow";
+inline constexpr std::string_view BlockLessonGlowName = "Block Lesson Glow";
 
 // Registers the "Prefabs/UI/BattleHUD" template.
 void RegisterBattleHud();

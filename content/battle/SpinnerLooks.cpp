@@ -283,11 +283,13 @@ EnemyRigRecipe TutorialRecipe() {
                   {"ArmFront", "Body", {-44, 172}}, {"Stand", "", {0, 0}}};
     recipe.glowParts = {"Glow"};
     recipe.poses = DummyPoses();
-    // Slow and readable: the first fight is a lesson.
+    // Slow and readable: the first fight is a lesson. Its blow lands 1.35 s into the attack: after
+    // the perfect-block lesson has stopped the game to ask for the block (1.2 s), and before the
+    // block lesson looks at the heroine's health (1.5 s).
     recipe.timing.idle = 2.0f;
-    recipe.timing.windupIn = 0.35f;
-    recipe.timing.blink = 0.5f;
-    recipe.timing.launch = 0.14f;
+    recipe.timing.windupIn = 0.4f;
+    recipe.timing.blink = 0.75f;
+    recipe.timing.launch = 0.2f;
     recipe.timing.blow = 0.3f;
     recipe.timing.recover = 0.45f;
     recipe.paint = PaintDummy;

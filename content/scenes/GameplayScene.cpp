@@ -9,6 +9,7 @@
 #include "content/mods/ModHuds.h"
 #include "content/pickups/PickupContent.h"
 #include "content/scenes/SceneKit.h"
+#include "content/tutorial/TutorialContent.h"
 #include "content/ui/LoadingDisplay.h"
 #include "content/ui/OverlayKit.h"
 #include "content/ui/PauseOverlayTemplate.h"
@@ -104,9 +105,10 @@ void BuildGameplayScene(World& _world) {
     _world.CreateObject("Currency Pool")->AddComponent<game::BCurrencyPool>();
     Templates::Instantiate(WorldMapTemplate);
     Templates::Instantiate(std::string(TimerHudPath));
-    Templates::Instantiate(std::string(BattleHudPath));
+    GameObject* battleHud = Templates::Instantiate(std::string(BattleHudPath));
     Templates::Instantiate(std::string(ActiveRefreshHudPath));
     Templates::Instantiate(std::string(IdleEarnBannerPath));
+    BuildTutorial(_world, battleHud);
     _world.CreateObject("AdMob")->AddComponent<game::AdMob>();
     Templates::Instantiate(game::BGirlSelectOverlay::TemplatePath);
     Templates::Instantiate(game::BResultsOverlay::TemplatePath);

@@ -33,6 +33,7 @@ struct InputState {
     Vec2 lastPointer;
     std::uint64_t frame = 0;
     bool begun = false;
+    bool touchScreen = false;
 };
 
 InputState& State() {
@@ -47,6 +48,9 @@ void Input::PushKey(Key _key, bool _down) { State().queued.emplace_back(KeyChang
 void Input::PushPointer(const PointerEvent& _event) { State().queued.emplace_back(_event); }
 void Input::PushAppPause(bool _paused) { State().queued.emplace_back(AppPause{_paused}); }
 void Input::PushAppFocus(bool _focused) { State().queued.emplace_back(AppFocus{_focused}); }
+void Input::SetTouchScreen(bool _present) { State().touchScreen = _present; }
+
+bool Input::HasTouchScreen() { return State().touchScreen; }
 
 bool Input::GetKey(Key _key) { return State().held[Index(_key)]; }
 bool Input::GetKeyDown(Key _key) { return State().pressed[Index(_key)]; }
@@ -88,6 +92,7 @@ void Input::BeginFrame() {
         } else if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
             s.pointers.push_back(*pointer);
             s.lastPointer = pointer->screenPosition;
+            if (pointer->pointerId > 0) s.touchScreen = true;
             if (pointer->type == PointerEvent::Type::Down) s.heldPointers.push_back(pointer->pointerId);
             if (pointer->type == PointerEvent::Type::Up) std::erase(s.heldPointers, pointer->pointerId);
         } else if (const auto* pause = std::get_if<AppPause>(&event)) {

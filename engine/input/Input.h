@@ -39,6 +39,8 @@ public:
     static void PushPointer(const PointerEvent& _event);
     static void PushAppPause(bool _paused);
     static void PushAppFocus(bool _focused);
+    // Whether the device has a touch screen (the host asks the system once at start).
+    static void SetTouchScreen(bool _present);
 
     // Game side: the state of the frame being run.
     static bool GetKey(Key _key);
@@ -48,6 +50,9 @@ public:
     static const std::vector<PointerEvent>& PointerEvents();
     static Vec2 LastPointerPosition();
     static bool IsPointerHeld(int _pointerId = 0);
+    // The device has a touch screen: the host said so, or a finger has touched it. Texts that name
+    // the controls name the taps then, and the keys and mouse otherwise.
+    static bool HasTouchScreen();
 
     // Raised at the start of the frame after the host reported it: true when the app goes to the
     // background (or loses focus), false when it returns.

@@ -515,7 +515,9 @@ bool BAgent::onTakeDamage() {
     const bool poison = dynamic_cast<const PoisonAttackPacket*>(packet.get()) != nullptr;
     const bool staminaOnly = dynamic_cast<const StaminaDamagePacket*>(packet.get()) != nullptr;
 
-    if (BTutorialManager::ForcePerfectBlock) {
+    // The lesson's perfect block is the heroine's: a friendly monster's strike on the enemy meanwhile
+    // is a plain hit.
+    if (BTutorialManager::ForcePerfectBlock && IsHeroine()) {
         didPerfectBlock = true;
     } else {
         const float sinceBlock = packet->DamageLandTime - blockStartTime;

@@ -85,7 +85,8 @@ engine::Routine BEnemyAIBase::idleThenPerform() {
         engine::SubRoutineAwaiter takeHit{waitForTakeHitToFinish()};
         co_await takeHit;
     }
-    if (!EnemyAgent()) co_return;
+    // Paused while it idled (the tutorial holds the enemy back): it decides nothing.
+    if (!EnemyAgent() || PauseAI) co_return;
     performAction(chooseAction(engine::Random::Value()));
 }
 

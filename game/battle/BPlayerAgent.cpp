@@ -215,7 +215,7 @@ void BPlayerAgent::readChargeEventTimes() {
 
 engine::Routine BPlayerAgent::equipModsWhenReady() {
     // A heroine who will be taught the charge attack gets her mods only once that lesson is over.
-    if (!BTutorialManager::ShownChargeAttackTutorial && acquiredStats().AuraUnlocked()) {
+    if (!BTutorialManager::ChargeLessonDone() && acquiredStats().AuraUnlocked()) {
         const auto lessonRunning = [] { return BTutorialManager::InChargeAttackTutorial; };
         engine::WaitUntil started(lessonRunning);
         co_await started;

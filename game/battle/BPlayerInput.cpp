@@ -46,6 +46,20 @@ void SetGroupActive(const engine::Ref<engine::RectTransform>& _group, bool _acti
 
 float Height(const engine::RectTransform& _rect) { return _rect.GetRect().height; }
 
+// How far a row at the top (_top) or bottom edge must slide to take everything it holds out of
+// sight, in its own units: its height, and more where a part of it hangs past its inner edge.
+float OutOfSightDepth(const engine::RectTransform& _row, bool _top) {
+    const float height = Height(_row);
+    const engine::Rect own = _row.GetScreenRect();
+    if (height <= 0.0f || own.height <= 0.0f) return height;
+    float reach = own.height;
+    for (const engine::RectTransform* part : _row.gameObject().GetComponentsInChildren<engine::RectTransform>()) {
+        const engine::Rect box = part->GetScreenRect();
+        reach = std::max(reach, _top ? box.Max().y - own.y : own.Max().y - box.y);
+    }
+    return reach * height / own.height;
+}
+
 }  // namespace
 
 BAgent* BPlayerInput::Lead() { return dynamic_cast<BAgent*>(BattleManager::PlayerPartyLead()); }
@@ -55,26 +69,26 @@ BAgent* BPlayerInput::Lead() { return dynamic_cast<BAgent*>(BattleManager::Playe
 void BPlayerInput::OnAttackPressed() {
     BTutorialManager::InputPressed = true;
     if (BTutorialManager::ForceDisableAttack || !BattleManager::InBattle()) return;
-    AttackInputPressed = true;
+    BTutorialManager::AttackInputPressed = true;
     if (BAgent* lead = Lead()) lead->OnAttackPressed();
 }
 
 void BPlayerInput::OnAttackReleased() {
     if (!BattleManager::InBattle()) return;
-    AttackInputPressed = false;
+    BTutorialManager::AttackInputPressed = false;
     if (BAgent* lead = Lead()) lead->OnAttackReleased();
 }
 
 void BPlayerInput::OnBlockPressed() {
     BTutorialManager::InputPressed = true;
     if (BTutorialManager::ForceDisableBlock || !BattleManager::InBattle()) return;
-    BlockInputIsDown = true;
+    BTutorialManager::BlockInputIsDown = true;
     if (BAgent* lead = Lead()) lead->OnBlockPressed();
 }
 
 void BPlayerInput::OnBlockReleased() {
     if (!BattleManager::InBattle()) return;
-    BlockInputIsDown = false;
+    BTutorialManager::BlockInputIsDown = false;
     if (BAgent* lead = Lead()) lead->OnBlockReleased();
 }
 
@@ -257,9 +271,10 @@ void BPlayerInput::FadeGraphic(engine::Graphic& _graphic, float _alpha) {
 }
 
 void BPlayerInput::SwitchToSuperUI() {
-    if (engine::RectTransform* top = topButtonGroup.Get()) Slide(topButtonGroup, topSlide, Height(*top), false, false);
+    if (engine::RectTransform* top = topButtonGroup.Get())
+        Slide(topButtonGroup, topSlide, OutOfSightDepth(*top, true), false, false);
     if (engine::RectTransform* bottom = bottomButonGroup.Get())
-        Slide(bottomButonGroup, bottomSlide, -Height(*bottom), false, false);
+        Slide(bottomButonGroup, bottomSlide, -OutOfSightDepth(*bottom, false), false, false);
 
     BattleCombatant* enemy = BattleManager::EnemyPartyLead();
     if (!enemy) return;

@@ -62,12 +62,9 @@ public:
     // Each graphic of the enemy's health display with the alpha it had before the reduced layout
     // faded it out; empty outside the reduced layout.
     std::vector<std::pair<engine::Ref<engine::Graphic>, float>> uiAlphaMapping;
-    // The attack input is down in battle (the tutorial waits for it).
-    bool AttackInputPressed = false;
-    // The block input is down in battle.
-    bool BlockInputIsDown = false;
 
-    // ---- the four battle inputs (the on-screen buttons, keys and mouse end up here)
+    // ---- the four battle inputs (the on-screen buttons, keys and mouse end up here); each tells
+    // the tutorial's flags (InputPressed, AttackInputPressed, BlockInputIsDown)
     // Counts as an input press for the tutorial; reaches the heroine only in battle and while the
     // tutorial allows attacking.
     void OnAttackPressed();
@@ -82,7 +79,8 @@ public:
     // ---- layouts; _now jumps to the end at once
     void SwitchToBattleUI(bool _now);
     void SwitchToNavUI(bool _now);
-    // The reduced layout: the button rows slide out and the enemy's health display fades out.
+    // The reduced layout: the button rows slide wholly out of sight and the enemy's health display
+    // fades out.
     void SwitchToSuperUI();
     void SwitchFromSuperUI();
 

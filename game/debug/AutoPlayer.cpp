@@ -19,8 +19,10 @@
 #include "game/core/BTimerHUD.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
+#include "game/tutorial/BTutorialManager.h"
 #include "game/ui/BGenericConfirmOverlay.h"
 #include "game/ui/BGiftOverlay.h"
+#include "game/ui/BGirlPortraitHUD.h"
 #include "game/ui/BGirlSelectOverlay.h"
 #include "game/ui/BPauseOverlay.h"
 #include "game/ui/BResultsOverlay.h"
@@ -92,6 +94,8 @@ void AutoPlayer::Awake() {
 
 void AutoPlayer::OnDestroy() {
     ReleaseHeld();
+    HoldBlock(false);
+    HoldAttack(false);
     roomEntered.Reset();
     goldCollected.Reset();
     enemyDefeated.Reset();
@@ -106,6 +110,7 @@ void AutoPlayer::Update() {
     // A press lasts one frame: what went down last frame comes up now.
     ReleaseHeld();
     if (AnswerPause()) return;
+    if (FollowLesson()) return;
     if (Fight()) return;
     if (cooldown > 0) {
         --cooldown;
@@ -189,6 +194,60 @@ void AutoPlayer::HoldBlock(bool _hold) {
     if (_hold == blockHeld) return;
     engine::Input::PushKey(engine::Key::K, _hold);
     blockHeld = _hold;
+}
+
+void AutoPlayer::HoldAttack(bool _hold) {
+    if (_hold == attackHeld) return;
+    engine::Input::PushKey(engine::Key::J, _hold);
+    attackHeld = _hold;
+}
+
+bool AutoPlayer::FollowLesson() {
+    using Ask = BTutorialManager::Ask;
+    const Ask ask = BTutorialManager::Asking();
+    if (static_cast<int>(ask) != lessonAsk) {
+        lessonAsk = static_cast<int>(ask);
+        lessonAskSince = engine::Time::UnscaledTime();
+    }
+    // A hold lasts through the reading of the hint that follows it.
+    if (ask != Ask::HoldAttack && ask != Ask::Read) HoldAttack(false);
+    const bool reading = engine::Time::UnscaledTime() - lessonAskSince < HintReadSeconds;
+    switch (ask) {
+        // The bot's own play walks on and fights.
+        case Ask::Nothing:
+        case Ask::MoveOn: return false;
+        // Its own play loots too, once it has read where the hand points.
+        case Ask::Loot: return reading;
+        case Ask::Read: return true;
+        default: break;
+    }
+    if (reading) return true;
+    if (ask == Ask::Block) {
+        // A guard held from before the hint does not count: it goes down and up again.
+        if (blockHeld && !BTutorialManager::BlockInputIsDown) HoldBlock(false);
+        else HoldBlock(true);
+        return true;
+    }
+    if (ask == Ask::HoldAttack) {
+        HoldAttack(true);
+        return true;
+    }
+    // One press, then a moment for it to take effect.
+    if (cooldown > 0) {
+        --cooldown;
+        return true;
+    }
+    cooldown = FramesBetweenActions;
+    if (ask == Ask::SwapHeroine) {
+        // The portrait of the heroine on the island opens the switch.
+        if (const BGirlPortraitHUD* portraits = BGirlPortraitHUD::Instance())
+            for (const auto& button : {portraits->CinderjackPortraitButton, portraits->ZipstreakPortraitButton,
+                                       portraits->VoltcragPortraitButton})
+                if (button && button->gameObject().ActiveInHierarchy() && TapButton(*this, button.Get())) break;
+    } else {
+        PressKey(engine::Key::J);
+    }
+    return true;
 }
 
 bool AutoPlayer::Fight() {

@@ -25,10 +25,12 @@ class BLootable;
 // may when the heroine select asks, taps the coins, bodies and stations of the room, says yes to a
 // station's offer, and moves on with the right-arrow key. In battle it strikes with J (pressing
 // again inside the combo window), holds K to block when the enemy's wind-up is about to land, and
-// rests when stamina runs low. On the results screen it takes the free gift when one is offered,
-// opens every gift, and once the screen has settled plays again, run after run. Every decision
-// depends only on the game's state, so a seeded run repeats. Lives on the persistent manager
-// object, so it outlives scene changes.
+// rests when stamina runs low. While a tutorial hint is up it reads it for a moment and then does
+// what it asks (strike, hold block, hold attack, press anything, open the heroine switch), and
+// leaves the game alone while a hint only asks to be read. On the results screen it takes the free
+// gift when one is offered, opens every gift, and once the screen has settled plays again, run
+// after run. Every decision depends only on the game's state, so a seeded run repeats. Lives on
+// the persistent manager object, so it outlives scene changes.
 class AutoPlayer : public engine::Component {
 public:
     // Real seconds an overlay must have been showing before the bot answers it (its slide-in).
@@ -43,6 +45,8 @@ public:
     static constexpr int FramesBetweenStrikes = 5;
     // Stamina the heroine keeps in reserve, so a strike never empties her bar into a stun.
     static constexpr float StaminaReserve = 9.0f;
+    // Real seconds the bot reads a tutorial hint before it does what the hint asks.
+    static constexpr float HintReadSeconds = 0.5f;
 
     struct Summary {
         int roomsEntered = 0;
@@ -93,6 +97,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Does what the tutorial's hint asks; true while that takes the frame.
+    bool FollowLesson();
     // Counts a results screen once its progress is in and remembers what it left.
     void NoteResults();
     // Presses Play once the title's intro is over.
@@ -110,6 +116,7 @@ private:
     void WatchEnemy(BAgent& _enemy);
     void StopWatchingEnemy();
     void HoldBlock(bool _hold);
+    void HoldAttack(bool _hold);
     bool TapWorld(engine::Vec2 _world);
     void TapScreen(engine::Vec2 _screen);
     void PressKey(engine::Key _key);
@@ -147,7 +154,11 @@ private:
     double windUpLandsAt = -1.0;
     std::uint64_t windUpSeenFrame = 0;
     bool blockHeld = false;
+    bool attackHeld = false;
     int strikeCooldown = 0;
+    // The tutorial's last ask (an int of BTutorialManager::Ask) and when it began (real time).
+    int lessonAsk = 0;
+    double lessonAskSince = 0.0;
     // The gift whose reward is on show, and since when.
     std::uint64_t rewardShownOn = 0;
     double rewardShownSince = 0.0;

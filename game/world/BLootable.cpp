@@ -66,6 +66,17 @@ void BLootable::OnPointerDown(const engine::PointerEventData&) {
     }
 }
 
+bool BLootable::HasLootLeft() const {
+    return CoinsToDrop > 0 || (CanDropTimePickup && BTutorialManager::TimerLessonDone());
+}
+
+engine::Vec2 BLootable::TapPoint() const {
+    const engine::Collider2D* collider = gameObject().GetComponent<engine::Collider2D>();
+    if (!collider) return transform().GetPosition();
+    const engine::Vec2 scale = transform().localScale;
+    return transform().GetPosition() + engine::Vec2{collider->offset.x * scale.x, collider->offset.y * scale.y};
+}
+
 void BLootable::PlayLootReaction() {
     if (engine::SkeletalAnimation* anim = skelAnim.Get(); anim && anim->HasClip("DeathJiggle")) {
         anim->SetAnimation(0, "DeathJiggle", false);

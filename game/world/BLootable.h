@@ -38,6 +38,10 @@ public:
 
     int RoomCount() const { return roomCount; }
     bool IsSparkling() const { return sparkleRoutine.IsRunning(); }
+    // A tap would still throw out a coin or a time pickup.
+    bool HasLootLeft() const;
+    // Where a tap surely lands on the body (world units).
+    engine::Vec2 TapPoint() const;
 
     void OnPointerDown(const engine::PointerEventData& _event) override;
     // One more arrival in a room; the second one removes the body.

@@ -53,7 +53,7 @@ constexpr const char* BillboardKey = "billboard";
 
 int DrawRoomsTillSponsorship() { return engine::Random::Range(10, 41); }
 
-bool InTutorial() { return BTutorialManager::InTutorial; }
+bool TutorialRunning() { return BTutorialManager::IsRunning(); }
 
 struct PendingEnvironment {
     const EnvironmentCollectionData* data = nullptr;
@@ -98,7 +98,7 @@ engine::Routine BWorldMapGenerator::SetUp() {
     curEnvData = pending->data;
     if (!curEnvData) co_return;
 
-    const std::string& startTemplate = InTutorial() ? tutorialStartRoom : curEnvData->startChunk;
+    const std::string& startTemplate = TutorialRunning() ? tutorialStartRoom : curEnvData->startChunk;
     rooms = std::make_unique<ConnectedRooms>(InstantiateRoom(startTemplate, {}));
 
     beforeEnteredConnection = engine::ScopedConnection(
@@ -116,7 +116,7 @@ engine::Routine BWorldMapGenerator::SetUp() {
 
     // The start room runs the enemy countdown too; it starts at 1 or more, so it stays empty.
     OnBeforeEnteredNewRoom(rooms->Head(), true);
-    if (!InTutorial()) {
+    if (!TutorialRunning()) {
         tutorialEnemy.clear();
         tutorialStartRoom.clear();
     }
@@ -149,13 +149,13 @@ void BWorldMapGenerator::OnBeforeEnteredNewRoom(std::shared_ptr<RoomNode> _about
     const auto inTwoSteps = EnvironmentManager::GetEnvironmentBasedOnProgress(progress + 2 * step);
 
     const bool spawnViduri = inTwoSteps != current && PlayerManager::PowerLevel() > 2;
-    const bool attachSecret = !InTutorial() && inOneStep == current && !spawnedSpecialPreviousRoom &&
+    const bool attachSecret = !TutorialRunning() && inOneStep == current && !spawnedSpecialPreviousRoom &&
                               u1 <= Tuning::SpecialRoomSpawnChance && inTwoSteps == current;
     const bool placeAbove = engine::Random::Value() <= 0.5f;
     const bool useEndChunk = inTwoSteps != current && WorldGenerated;
     addRoomToTail(attachSecret, placeAbove, useEndChunk);
 
-    if (InTutorial() || !WorldGenerated) {
+    if (TutorialRunning() || !WorldGenerated) {
         spawnEnemiesIfApplicable(room, spawnViduri);
         return;
     }
@@ -180,7 +180,7 @@ void BWorldMapGenerator::onEnteredNewRoom(std::shared_ptr<RoomNode> _current, bo
             --lagRemoveRoom;
         }
     }
-    if (!InTutorial()) {
+    if (!TutorialRunning()) {
         if (_current->IsSpecialRoom) {
             PlayEnterSecretRoomSound();
         } else if (BTutorialManager::RoomsTillFirstHeartShard > 0) {
@@ -247,7 +247,7 @@ bool BWorldMapGenerator::spawnEnemiesIfApplicable(RoomNode& _room, bool _spawnVi
         return false;
     }
     if (roomsTillNextEnemySpawn == 0) {
-        roomsTillNextEnemySpawn = InTutorial() ? 1 : Tuning::GetRoomsForNextEnemy();
+        roomsTillNextEnemySpawn = TutorialRunning() ? 1 : Tuning::GetRoomsForNextEnemy();
         addEnemiesToRoom(_room, false);
         return true;
     }
@@ -257,7 +257,7 @@ bool BWorldMapGenerator::spawnEnemiesIfApplicable(RoomNode& _room, bool _spawnVi
 
 void BWorldMapGenerator::addEnemiesToRoom(RoomNode& _room, bool _viduri) {
     std::string enemyTemplate;
-    if (InTutorial()) {
+    if (TutorialRunning()) {
         enemyTemplate = tutorialEnemy;
     } else if (_viduri) {
         enemyTemplate = enemyData.viduriPrefab;

@@ -7,6 +7,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "platform/sdl/SdlDrawer.h"
@@ -64,6 +65,13 @@ void UpdateViewport(SDL_Window* _window, SDL_Renderer* _renderer, SdlEventMapper
     engine::Screen::SetSize(pixelWidth, pixelHeight);
 }
 
+// A screen that is touched directly; a touchpad moves the mouse and does not count.
+bool HasTouchScreen() {
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
+        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) return true;
+    return false;
+}
+
 void ToggleFullscreen(SDL_Window* _window) {
     const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
@@ -97,6 +105,8 @@ int SdlWindowHost::Run(engine::World& _world, const FrameBuilder& _buildFrame) {
     }
     SdlDrawer drawer(renderer.get(), settings.fonts);
     SdlEventMapper mapper;
+    // A touch screen changes what the game's hints name (taps instead of keys and clicks).
+    engine::Input::SetTouchScreen(HasTouchScreen());
     engine::DrawList list;
 
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -16,6 +16,7 @@
 #include "game/core/DifficultyTables.h"
 #include "game/core/PlayerManager.h"
 #include "game/core/SaveLoadManager.h"
+#include "game/tutorial/BTutorialManager.h"
 #include "game/ui/BGirlSelectOverlay.h"
 #include "src/AppBoot.h"
 #include "tests/support/GameplaySession.h"
@@ -81,9 +82,16 @@ TEST_F(BattleSceneTest, ABlockedCoalShotBurstsOnTheShield) {
     tables.difficultyWeights = {game::EnemyWeight{.squidWeight = 1.0f}};
     ASSERT_TRUE(game::DifficultyTables::Install(tables));
     app::SkipTutorialInSave();
+    // A player past every lesson: none stops the battle the test plays.
+    using game::BTutorialManager;
+    BTutorialManager::ShownTimer = BTutorialManager::ShownStun = BTutorialManager::ShownCharacterSwap = true;
+    BTutorialManager::ShownChargeAttackTutorial = BTutorialManager::ShownCounterAttackTutorial = true;
+    game::SaveLoadManager::Save();
     game::AutoPlayer& bot = Play(1.0);
     ASSERT_TRUE(StepUntil([] { return game::BattleManager::InBattle(); }, 40.0));
     engine::Destroy(&bot);
+    // The bot lets go of the keys it held as it goes, at the end of the frame.
+    StepFrame();
     auto* flyer = dynamic_cast<game::BFlyerAgent*>(game::EnemyLeadAgent());
     ASSERT_NE(flyer, nullptr);
     // The test throws; the flyer's own decisions stop.

@@ -41,14 +41,18 @@ TEST_F(GameplaySceneTest, FreshSaveWalksTheTutorialAndSkippingItWalksTheIsland) 
         bool skipTutorial;
         const char* enemy;
         std::uint32_t progress;
+        // Rooms walked before the first enemy: two under the tutorial's swipe hand, else one.
+        int roomsToEnemy;
     };
-    for (const Case& c : {Case{false, "TutorialScuba", 0u}, Case{true, nullptr, 1u}}) {
+    for (const Case& c : {Case{false, "TutorialScuba", 0u, 2}, Case{true, nullptr, 1u, 1}}) {
         SCOPED_TRACE(c.skipTutorial ? "tutorial skipped" : "tutorial");
         store.DeleteAll();
         game::BTutorialManager::InTutorial = true;
         if (c.skipTutorial) app::SkipTutorialInSave();
+        // The autoplayer outlives the scene: its count goes on from the case before.
+        const int roomsBefore = bot ? bot->Tally().roomsEntered : 0;
         // Until the first battle is on: the run's first enemies are weak, so the bot soon wins it.
-        Play(1.0);
+        game::AutoPlayer& player = Play(1.0);
         for (int frame = 0; frame < 15 * 60 && !game::BattleManager::InBattle(); ++frame) StepFrame();
 
         EXPECT_EQ(game::BTutorialManager::InTutorial, !c.skipTutorial);
@@ -56,24 +60,21 @@ TEST_F(GameplaySceneTest, FreshSaveWalksTheTutorialAndSkippingItWalksTheIsland) 
         ASSERT_TRUE(dragger);
         const auto* generator = dragger->gameObject().GetComponent<game::BWorldMapGenerator>();
         ASSERT_TRUE(generator && generator->Rooms());
-        // The start room still stands behind the room the heroine walked into.
-        const std::shared_ptr<game::RoomNode>& start = generator->Rooms()->Head();
-        ASSERT_TRUE(start && start->Handle);
-        EXPECT_EQ(start->Handle->name, "Start");
+        EXPECT_EQ(player.Tally().roomsEntered - roomsBefore, c.roomsToEnemy);
         ASSERT_TRUE(dragger->CurrentRoom);
-        EXPECT_EQ(dragger->CurrentRoom, start->Right);
         EXPECT_NE(game::PlayerManager::GetActiveAlien(), game::Alien::None);
         ASSERT_TRUE(game::BPlayerNavParty::Instance() && game::BPlayerNavParty::Instance()->currentGirl);
 
-        // The first room beyond the start holds an enemy, which nobody can fight yet.
+        // The first enemy holds the room the heroine walked into, and the fight is on.
         ASSERT_TRUE(dragger->CurrentRoom->HoldsEnemy());
         const std::string enemy = dragger->CurrentRoom->Enemies.front()->gameObject().name;
         if (c.enemy) EXPECT_EQ(enemy, c.enemy);
         else EXPECT_NE(enemy, "TutorialScuba");
         EXPECT_EQ(game::BattleManager::CurrentGameState(), game::GameState::Battle);
-        // The tutorial counts no progress; the run timer runs from the first room on either way.
+        // The tutorial counts no progress and keeps the run timer still; outside it the timer runs
+        // from the first room on.
         EXPECT_EQ(game::PlayerManager::GlobalProgress(), c.progress);
-        EXPECT_LT(game::BTimerHUD::timer, game::DesignValues::TimerValues::TotalTime);
+        EXPECT_EQ(game::BTimerHUD::timer < game::DesignValues::TimerValues::TotalTime, c.skipTutorial);
     }
 }
 

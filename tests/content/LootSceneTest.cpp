@@ -46,6 +46,8 @@ protected:
 TEST_F(LootSceneTest, ClicksOnAFallenBodyLootItOneItemAtATimeAndNeverMoveOn) {
     for (const bool skipTutorial : {true, false}) {
         SCOPED_TRACE(skipTutorial ? "tutorial skipped" : "fresh save, in the tutorial");
+        // The first play holds the island at the training enemy's body until it is looted.
+        const bool inFirstPlay = !skipTutorial;
         store.DeleteAll();
         game::BTutorialManager::InTutorial = true;
         if (skipTutorial) app::SkipTutorialInSave();
@@ -70,7 +72,8 @@ TEST_F(LootSceneTest, ClicksOnAFallenBodyLootItOneItemAtATimeAndNeverMoveOn) {
         ASSERT_TRUE(click);
         EXPECT_GT(click->x, 0.5f * static_cast<float>(engine::Screen::Width())) << "the body lies where a click also moves on";
         const game::BWorldMapDragger* dragger = game::BWorldMapDragger::Instance();
-        ASSERT_TRUE(dragger && dragger->IsMovingAllowed());
+        ASSERT_TRUE(dragger);
+        EXPECT_EQ(dragger->IsMovingAllowed(), !inFirstPlay);
         const std::shared_ptr<game::RoomNode> room = dragger->CurrentRoom;
         const int coinsBefore = Count<game::BGoldCoinPickup>();
         const int timeBefore = Count<game::BHeartShardPickup>();
@@ -84,6 +87,8 @@ TEST_F(LootSceneTest, ClicksOnAFallenBodyLootItOneItemAtATimeAndNeverMoveOn) {
             EXPECT_EQ(Count<game::BHeartShardPickup>() - timeBefore, afterClick[n].time);
             EXPECT_TRUE(dragger->CurrentRoom == room && !dragger->InMotion()) << "a click on the body moved on";
         }
+        Step(0.5);
+        EXPECT_TRUE(dragger->IsMovingAllowed()) << "the island goes on once the body has nothing left";
     }
 }
 

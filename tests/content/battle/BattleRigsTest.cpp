@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "game/battle/BEffectsPool.h"
+#include "game/core/DesignValuesEnemies.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -375,6 +376,16 @@ TEST_F(EnemyBodies, SpinnersBlinkBetweenSeamlessRepeatsAndRepeatTheirBlowsSeamle
         PoseAt(rig, "Idle", 0.3f);
         EXPECT_LT(lit(), 0.05f) << "and stays dark otherwise";
     }
+}
+
+TEST_F(EnemyBodies, TheTrainingDummysBlowLandsInsideTheBlockLessonsWindow) {
+    const content::battle::EnemyBody body = content::battle::BuildEnemyBody(*world, EnemyLook::Tutorial);
+    const float hit = EventTime(*body.skeleton->FindClip("Attack"), "AttackHit");
+    // The perfect-block lesson stops the game 1.2 s into the attack to ask for the block, and the
+    // block lesson reads the heroine's health 1.5 s into it: the blow falls between, a few frames
+    // clear of both.
+    EXPECT_GT(hit, game::DesignValues::Tutorial::PerfectBlockTime + 0.1f);
+    EXPECT_LT(hit, game::DesignValues::Tutorial::TelegraphTime - 0.1f);
 }
 
 TEST_F(EnemyBodies, StandOnTheRoomFloorWherePlacedAndFlyersHoverAboveIt) {

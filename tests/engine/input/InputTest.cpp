@@ -82,4 +82,18 @@ TEST_F(Input, AppPauseAndFocusAreRaisedWhenTheFrameStarts) {
     EXPECT_EQ(focused, (std::vector<bool>{false}));
 }
 
+TEST_F(Input, ATouchScreenIsKnownFromTheHostOrFromTheFirstFinger) {
+    EXPECT_FALSE(engine::Input::HasTouchScreen());
+    engine::Input::PushPointer({PointerEvent::Type::Down, 0, 0, {10, 20}});
+    NextFrame();
+    EXPECT_FALSE(engine::Input::HasTouchScreen()) << "the mouse is no touch screen";
+    engine::Input::PushPointer({PointerEvent::Type::Down, 1, 0, {10, 20}});
+    NextFrame();
+    EXPECT_TRUE(engine::Input::HasTouchScreen());
+
+    engine::Input::Reset();
+    engine::Input::SetTouchScreen(true);
+    EXPECT_TRUE(engine::Input::HasTouchScreen());
+}
+
 }  // namespace

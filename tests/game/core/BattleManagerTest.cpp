@@ -121,10 +121,13 @@ protected:
         return input->battleOnlyHUD->anchoredPosition.y > -1.0f;
     }
 
-    // A tutorial manager whose scripted play is under way (or over).
+    // A tutorial manager whose scripted play is under way (or over). It stays switched off, so
+    // it runs no lesson of its own and only the state machine moves the controls.
     game::BTutorialManager* MakeTutorial(bool _scripted) {
         game::BTutorialManager::InTutorial = _scripted;
-        return world->CreateObject("Tutorial")->AddComponent<game::BTutorialManager>();
+        auto* tutorial = world->CreateObject("Tutorial")->AddComponent<game::BTutorialManager>();
+        tutorial->SetEnabled(false);
+        return tutorial;
     }
 
     // Fresh progress with these heroines unlocked, the first one active, all at full health.

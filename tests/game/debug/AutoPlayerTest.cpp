@@ -77,12 +77,21 @@ TEST_F(AutoPlayerTest, FightsItsWayOnLootsTheFallenAndTakesEveryCoin) {
     }
 }
 
-std::string BotRun(const fs::path& _data, std::string_view _seed, std::string_view _seconds = "600") {
+// The bot's summary line of a headless run on a fresh data dir.
+std::string BotRun(const fs::path& _data, std::string_view _seed, std::string_view _seconds = "600", bool _skipTutorial = true) {
+    const std::string data = _data.string();
+    std::vector<std::string_view> arguments{"--headless", "--bot", "--seconds", _seconds, "--seed", _seed, "--data-dir", data};
+    if (_skipTutorial) arguments.push_back("--skip-tutorial");
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(app::AppMain(arguments), 0);
+    return ::testing::internal::GetCapturedStdout();
+}
+
+// What --dump-save prints for the data dir.
+std::string DumpSave(const fs::path& _data) {
     const std::string data = _data.string();
     ::testing::internal::CaptureStdout();
-    EXPECT_EQ(app::AppMain(std::vector<std::string_view>{"--headless", "--bot", "--skip-tutorial", "--seconds", _seconds,
-                                                         "--seed", _seed, "--data-dir", data}),
-              0);
+    EXPECT_EQ(app::AppMain(std::vector<std::string_view>{"--dump-save", "--data-dir", data}), 0);
     return ::testing::internal::GetCapturedStdout();
 }
 
@@ -104,6 +113,19 @@ TEST(AutoPlayer, SeededRunPlaysToItsEndWithOneSummaryLineThatRepeats) {
     EXPECT_TRUE(ended) << first;
     EXPECT_GE(NumberAfter(first, "runs "), 3) << first;
     EXPECT_EQ(BotRun(folder / "b", "7"), first);
+    fs::remove_all(folder);
+}
+
+TEST(AutoPlayer, OnAFreshSaveFollowsTheLessonsThroughTheFirstPlayAndLootsAfterTheHandOver) {
+    const fs::path folder = fs::path(::testing::TempDir()) / ("bot-tutorial-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    const std::string summary = BotRun(folder, "5", "300", false);
+    EXPECT_TRUE(summary.starts_with("bot: rooms entered ")) << summary;
+    const std::string save = DumpSave(folder);
+    EXPECT_NE(save.find("\"inTutorial\": false"), std::string::npos) << save;
+    // The first play pays nothing: every coin came after the hand-over.
+    EXPECT_EQ(save.find("\"goldCount\": 0,"), std::string::npos) << save;
+    EXPECT_NE(save.find("\"goldCount\": "), std::string::npos);
     fs::remove_all(folder);
 }
 

@@ -590,15 +590,18 @@ TEST_F(BPlayerAgentTest, EquipsBothSlotsOnceTheChargeLessonIsOver) {
         const char* name;
         bool chargeAbility;
         bool lessonShown;
+        // A tutorial in the scene that will teach the lesson.
+        bool teacher;
         game::ModType second;
         std::vector<game::ModType> atOnce;
     };
     using game::ModType;
     const Case cases[] = {
-        {"no charge ability", false, false, ModType::Poison, {ModType::Crit, ModType::Poison}},
-        {"lesson already shown", true, true, ModType::Poison, {ModType::Crit, ModType::Poison}},
-        {"idle earn adds nothing", false, false, ModType::IdleEarn, {ModType::Crit}},
-        {"lesson still to come", true, false, ModType::Poison, {}},
+        {"no charge ability", false, false, true, ModType::Poison, {ModType::Crit, ModType::Poison}},
+        {"lesson already shown", true, true, true, ModType::Poison, {ModType::Crit, ModType::Poison}},
+        {"idle earn adds nothing", false, false, true, ModType::IdleEarn, {ModType::Crit}},
+        {"no tutorial to teach it", true, false, false, ModType::Poison, {ModType::Crit, ModType::Poison}},
+        {"lesson still to come", true, false, true, ModType::Poison, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -608,6 +611,8 @@ TEST_F(BPlayerAgentTest, EquipsBothSlotsOnceTheChargeLessonIsOver) {
         PlayerManager::EquipModSlot2(c.second);
         if (c.chargeAbility) StatsOf(Alien::Cinderjack).UnlockAbility(AbiltyType::ChargeAttack);
         game::BTutorialManager::ShownChargeAttackTutorial = c.lessonShown;
+        // Switched off: the test plays the lesson's flag itself.
+        if (c.teacher) world->CreateObject("Tutorial")->AddComponent<game::BTutorialManager>()->SetEnabled(false);
         auto& heroine = SpawnHeroine<BCinderjackAgent>();
         // The mods she wears, in the order they were put on her.
         const auto equipped = [&heroine] {

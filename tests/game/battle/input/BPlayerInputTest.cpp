@@ -127,6 +127,15 @@ protected:
 
     engine::RectTransform& Group(const engine::Ref<engine::RectTransform>& _group) const { return *_group.Get(); }
     float Y(const engine::Ref<engine::RectTransform>& _group) const { return _group.Get()->anchoredPosition.y; }
+    // The row and every part it holds lie wholly past the screen's top (or bottom) edge.
+    static bool OutOfSight(const engine::Ref<engine::RectTransform>& _row, bool _top) {
+        const float height = static_cast<float>(engine::Screen::Height());
+        for (const engine::RectTransform* part : _row->gameObject().GetComponentsInChildren<engine::RectTransform>()) {
+            const engine::Rect box = part->GetScreenRect();
+            if (_top ? box.Max().y > 0.5f : box.y < height - 0.5f) return false;
+        }
+        return true;
+    }
 
     static Vec2 ScreenCentre(const engine::Component& _widget) {
         return _widget.gameObject().GetComponent<engine::RectTransform>()->GetScreenRect().Center();
@@ -168,8 +177,8 @@ TEST_F(BPlayerInputTest, PressesReachTheLeadOnlyInBattle) {
         input->OnAttackPressed();
         input->OnBlockPressed();
         EXPECT_TRUE(BTutorialManager::InputPressed);
-        EXPECT_EQ(input->AttackInputPressed, c.reaches);
-        EXPECT_EQ(input->BlockInputIsDown, c.reaches);
+        EXPECT_EQ(BTutorialManager::AttackInputPressed, c.reaches);
+        EXPECT_EQ(BTutorialManager::BlockInputIsDown, c.reaches);
         EXPECT_EQ(heroine->AttackHeld(), c.reaches);
         EXPECT_EQ(heroine->BlockHeld(), c.reaches);
         EXPECT_EQ(heroine->attacksStarted, attacks + (c.reaches ? 1 : 0));
@@ -183,7 +192,7 @@ TEST_F(BPlayerInputTest, PressTheTutorialForbidsCountsAsInputButTheHeroineDoesNo
     BTutorialManager::ForceDisableAttack = true;
     input->OnAttackPressed();
     EXPECT_TRUE(BTutorialManager::InputPressed);
-    EXPECT_FALSE(input->AttackInputPressed);
+    EXPECT_FALSE(BTutorialManager::AttackInputPressed);
     EXPECT_FALSE(heroine->AttackHeld());
     EXPECT_EQ(heroine->attacksStarted, 0);
 
@@ -191,7 +200,7 @@ TEST_F(BPlayerInputTest, PressTheTutorialForbidsCountsAsInputButTheHeroineDoesNo
     BTutorialManager::ForceDisableBlock = true;
     input->OnBlockPressed();
     EXPECT_TRUE(BTutorialManager::InputPressed);
-    EXPECT_FALSE(input->BlockInputIsDown);
+    EXPECT_FALSE(BTutorialManager::BlockInputIsDown);
     EXPECT_FALSE(heroine->BlockHeld());
 
     // Blocking stays allowed when only attacking is forbidden, and the other way round.
@@ -211,8 +220,8 @@ TEST_F(BPlayerInputTest, ReleaseAfterTheBattleEndedLeavesTheHeldStateAsItWas) {
     BattleManager::SetCurrentGameState(GameState::PostBattle);
     input->OnAttackReleased();
     input->OnBlockReleased();
-    EXPECT_TRUE(input->AttackInputPressed);
-    EXPECT_TRUE(input->BlockInputIsDown);
+    EXPECT_TRUE(BTutorialManager::AttackInputPressed);
+    EXPECT_TRUE(BTutorialManager::BlockInputIsDown);
     EXPECT_TRUE(heroine->AttackHeld());
     EXPECT_TRUE(heroine->BlockHeld());
 }
@@ -234,15 +243,15 @@ TEST_F(BPlayerInputTest, KeysAndMouseButtonsDriveTheFourOperationsInBattle) {
         SCOPED_TRACE(control.name);
         const int attacks = heroine->attacksStarted;
         control.press(true);
-        EXPECT_EQ(control.attack ? input->AttackInputPressed : input->BlockInputIsDown, true);
+        EXPECT_EQ(control.attack ? BTutorialManager::AttackInputPressed : BTutorialManager::BlockInputIsDown, true);
         EXPECT_EQ(control.attack ? heroine->AttackHeld() : heroine->BlockHeld(), true);
         EXPECT_EQ(control.attack ? !heroine->BlockHeld() : !heroine->AttackHeld(), true) << "the other input stays up";
         EXPECT_EQ(heroine->attacksStarted, attacks + (control.attack ? 1 : 0));
         StepFrames(10);
         EXPECT_EQ(control.attack ? heroine->AttackHeld() : heroine->BlockHeld(), true) << "held while down";
         control.press(false);
-        EXPECT_FALSE(input->AttackInputPressed);
-        EXPECT_FALSE(input->BlockInputIsDown);
+        EXPECT_FALSE(BTutorialManager::AttackInputPressed);
+        EXPECT_FALSE(BTutorialManager::BlockInputIsDown);
         EXPECT_FALSE(heroine->AttackHeld());
         EXPECT_FALSE(heroine->BlockHeld());
     }
@@ -256,8 +265,8 @@ TEST_F(BPlayerInputTest, KeysAndClicksDoNothingOutsideBattle) {
     Pointer(PointerEvent::Type::Down, OpenGround, 0);
     Pointer(PointerEvent::Type::Down, OpenGround, 1);
     EXPECT_FALSE(BTutorialManager::InputPressed);
-    EXPECT_FALSE(input->AttackInputPressed);
-    EXPECT_FALSE(input->BlockInputIsDown);
+    EXPECT_FALSE(BTutorialManager::AttackInputPressed);
+    EXPECT_FALSE(BTutorialManager::BlockInputIsDown);
     EXPECT_FALSE(heroine->AttackHeld());
     EXPECT_FALSE(heroine->BlockHeld());
 }
@@ -283,7 +292,7 @@ TEST_F(BPlayerInputTest, OnScreenButtonsPressOnDownAndReleaseOnUpOrExit) {
     // Sliding off the held button lets go of the block.
     Pointer(PointerEvent::Type::Move, OpenGround);
     EXPECT_FALSE(heroine->BlockHeld());
-    EXPECT_FALSE(input->BlockInputIsDown);
+    EXPECT_FALSE(BTutorialManager::BlockInputIsDown);
     Pointer(PointerEvent::Type::Up, OpenGround);
     EXPECT_FALSE(heroine->BlockHeld());
     EXPECT_EQ(heroine->attacksStarted, 1);
@@ -312,7 +321,7 @@ TEST_F(BPlayerInputTest, SwitchedOffButtonsIgnoreNewPressesButStillDeliverTheRel
     input->DisableBlockButton();
     KeyTo(Key::K, false);
     EXPECT_FALSE(heroine->BlockHeld());
-    EXPECT_FALSE(input->BlockInputIsDown);
+    EXPECT_FALSE(BTutorialManager::BlockInputIsDown);
 }
 
 TEST_F(BPlayerInputTest, LayoutFollowsTheBattle) {
@@ -361,15 +370,14 @@ TEST_F(BPlayerInputTest, ReducedLayoutHidesTheRowsAndFadesTheEnemyHealthDisplay)
     labelObject->SetActive(false);
     StepFrames(1);
 
-    const float top = Group(input->topButtonGroup).GetRect().height;
-    const float bottom = Group(input->bottomButonGroup).GetRect().height;
     input->SwitchToSuperUI();
     StepFrames(3);
     // Asked again mid-fade, the alpha to come back to is still the original one.
     input->SwitchToSuperUI();
     StepSeconds(0.25);
-    EXPECT_FLOAT_EQ(Y(input->topButtonGroup), top);
-    EXPECT_FLOAT_EQ(Y(input->bottomButonGroup), -bottom);
+    // Wholly: the counters that hang below the top row go with it.
+    EXPECT_TRUE(OutOfSight(input->topButtonGroup, true));
+    EXPECT_TRUE(OutOfSight(input->bottomButonGroup, false));
     EXPECT_FLOAT_EQ(bar->color.a, 0.0f);
     EXPECT_FLOAT_EQ(label->color.a, 0.0f) << "hidden parts of the display fade too";
     EXPECT_EQ(input->uiAlphaMapping.size(), 2u);
@@ -391,8 +399,8 @@ TEST_F(BPlayerInputTest, ReducedLayoutWithoutAnEnemyHealthDisplayOnlySlidesTheRo
         StartBattle(withEnemy);
         input->SwitchToSuperUI();
         StepSeconds(0.25);
-        EXPECT_FLOAT_EQ(Y(input->topButtonGroup), Group(input->topButtonGroup).GetRect().height);
-        EXPECT_FLOAT_EQ(Y(input->bottomButonGroup), -Group(input->bottomButonGroup).GetRect().height);
+        EXPECT_TRUE(OutOfSight(input->topButtonGroup, true));
+        EXPECT_TRUE(OutOfSight(input->bottomButonGroup, false));
         EXPECT_TRUE(input->uiAlphaMapping.empty());
         input->SwitchFromSuperUI();
         StepSeconds(0.25);
