@@ -15,6 +15,7 @@
 #include "content/scenes/TitleScene.h"
 #include "content/scenes/UpgradeScene.h"
 #include "content/ui/UiContent.h"
+#include "content/workbench/BenchContent.h"
 #include "content/world/WorldContent.h"
 #include "game/core/SceneNames.h"
 
@@ -36,6 +37,7 @@ void RegisterAll() {
     RegisterTitleScene();
     RegisterCreditsScene();
     RegisterGameplayScene();
+    RegisterBenchContent();
     RegisterUpgradeScene();
 }
 

@@ -6,6 +6,9 @@
 #include "content/scenes/SceneKit.h"
 #include "content/ui/OverlayKit.h"
 #include "content/ui/RewardArt.h"
+#include "content/workbench/BenchArt.h"
+#include "content/workbench/ChipBenchTemplate.h"
+#include "content/workbench/ModTabContent.h"
 #include "content/workbench/WorkbenchArt.h"
 #include "content/workbench/WorkbenchContent.h"
 #include "engine/audio/AudioClips.h"
@@ -20,6 +23,7 @@
 #include "game/core/SceneNames.h"
 #include "game/ui/BGoldHUD.h"
 #include "game/workbench/BUpgradeOverlay.h"
+#include "game/workbench/BWorkbenchUI.h"
 
 namespace content {
 
@@ -38,6 +42,7 @@ constexpr float TabsX[3] = {-150.0f, 220.0f, 590.0f};
 constexpr Vec2 ContentAt{220.0f, -90.0f};
 constexpr Vec2 PlayAt{-568.0f, -420.0f};
 constexpr Vec2 PlaySize{340.0f, 130.0f};
+constexpr Vec2 ChipBenchAt{-568.0f, -270.0f};
 constexpr Vec2 TitleButtonSize{230.0f, 90.0f};
 
 Button& MakeTab(World& _world, GameObject& _parent, const std::string& _name, const std::string& _term, float _x) {
@@ -82,6 +87,9 @@ void BuildUpgrade(World& _world) {
                                         TitleButtonSize, overlay::CancelFill);
     Button& play = overlay::MakeButton(_world, container, "Play Button", "Play", PlayAt, PlaySize, overlay::ConfirmFill);
     MakeGoldCounter(_world, container);
+    Button& chipBench = overlay::MakeButton(_world, container, "Chip Bench Button", "Bench/Launch", ChipBenchAt, PlaySize,
+                                            overlay::CancelFill);
+    benchart::SetLabelSize(chipBench, 38.0f);
 
     // The tabs and the panel their contents share.
     overlay::MakeFramedPanel(_world, kit::MakeUiObject(_world, container, "Content Panel", {0.5f, 0.5f}, ContentAt, {}).gameObject(),
@@ -132,6 +140,12 @@ void BuildUpgrade(World& _world) {
     });
 
     workbench::BuildUpgradeConfirm(_world);
+    modtab::BuildModUpgradeOverlay(_world);
+    game::BWorkbenchUI& bench = bench::BuildChipBench(_world);
+    const Ref<game::BWorkbenchUI> benchRef(&bench);
+    chipBench.onClick.Add([benchRef] {
+        if (game::BWorkbenchUI* live = benchRef.Get()) live->Launch();
+    });
     workbench::BuildScreenFlasher(_world);
 }
 

@@ -81,11 +81,14 @@ public:
     };
 
     // What the bot buys at the workbench, first wish first: it buys the first one it can afford
-    // and may have, again and again, then plays on.
+    // and may have, again and again, then plays on. The heroine's wishes come first, on the Aliens
+    // tab; with nothing more to buy there it goes on to the mod wishes, on the Mod tab (a bought
+    // mod goes into a free slot by itself).
     struct Wish {
         PurchaseType kind;
         StatType stat = StatType::Health;
         AbiltyType ability = AbiltyType::ChargeAttack;
+        ModType mod = ModType::Poison;
     };
     static const std::vector<Wish>& ShoppingList();
 
@@ -135,6 +138,7 @@ private:
     // Between runs at the workbench: buys by the shopping list, then taps Play.
     bool AnswerWorkbench();
     bool BuyWish(const Wish& _wish);
+    bool BuyModWish(const Wish& _wish);
     bool PlayRoom();
     // Taps a body that still has loot to give; true when the tap lands on it.
     bool LootBody(const BLootable& _body);
@@ -157,6 +161,8 @@ private:
     engine::ScopedConnection enemyDefeated;
     engine::ScopedConnection stateSwitch;
     int purchases = 0;
+    // This visit to the workbench has bought all it could on the Aliens tab.
+    bool aliensShopped = false;
     int runsShopped = 0;
     int roomsEntered = 0;
     std::uint32_t gold = 0;

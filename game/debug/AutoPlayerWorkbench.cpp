@@ -1,14 +1,21 @@
 // The bot at the workbench: its shopping list and how it buys through the screen.
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/core/PlayerManager.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/workbench/BAbilityUpgrade.h"
 #include "game/workbench/BAlienTab.h"
 #include "game/workbench/BCharacterSelect.h"
+#include "game/workbench/BModTab.h"
+#include "game/workbench/BModUpgradeOverlay.h"
+#include "game/workbench/BSingleModUpgrade.h"
 #include "game/workbench/BSingleStatUpgrade.h"
 #include "game/workbench/BUpgradeConfirm.h"
 #include "game/workbench/BUpgradeOverlay.h"
+#include "game/workbench/ModUpgrades.h"
 #include "game/workbench/WorkbenchOffers.h"
 
 namespace game {
@@ -23,6 +30,11 @@ const std::vector<AutoPlayer::Wish>& AutoPlayer::ShoppingList() {
         {PurchaseType::Stat, StatType::Stamina},
         {PurchaseType::Ability, StatType::Health, AbiltyType::BiggerCombo},
         {PurchaseType::Ability, StatType::Health, AbiltyType::ChargeAttack},
+        // Then the mods: critical hits first, and each raised as far as chips and gold allow.
+        {PurchaseType::ModPurchase, StatType::Health, AbiltyType::ChargeAttack, ModType::Crit},
+        {PurchaseType::ModUpgrade, StatType::Health, AbiltyType::ChargeAttack, ModType::Crit},
+        {PurchaseType::ModPurchase, StatType::Health, AbiltyType::ChargeAttack, ModType::Heal},
+        {PurchaseType::ModUpgrade, StatType::Health, AbiltyType::ChargeAttack, ModType::Heal},
     };
     return wishes;
 }
@@ -50,6 +62,23 @@ bool AutoPlayer::BuyWish(const Wish& _wish) {
     return false;
 }
 
+bool AutoPlayer::BuyModWish(const Wish& _wish) {
+    const bool wanted = _wish.kind == PurchaseType::ModPurchase ? ModUpgrades::CheckPurchase(_wish.mod) == ModRefusal::None
+                        : _wish.kind == PurchaseType::ModUpgrade ? ModUpgrades::CheckUpgrade(_wish.mod) == ModRefusal::None
+                                                                 : false;
+    const BModTab* tab = BModTab::Instance();
+    BSingleModUpgrade* row = tab ? tab->RowOf(_wish.mod) : nullptr;
+    if (!wanted || !row) return false;
+    // Scrolled into view first, as a player would.
+    if (engine::ScrollRect* list = row->gameObject().GetComponentInParent<engine::ScrollRect>()) {
+        const auto& rows = tab->Rows();
+        const auto index = std::find_if(rows.begin(), rows.end(), [row](const auto& _r) { return _r.Get() == row; }) - rows.begin();
+        const float last = static_cast<float>(std::max<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(rows.size()) - 1, 1));
+        list->SetVerticalNormalizedPosition(1.0f - static_cast<float>(index) / last);
+    }
+    return TapButton(*this, row->purchaseUpgradeButton.Get());
+}
+
 bool AutoPlayer::AnswerWorkbench() {
     BUpgradeOverlay* overlay = BUpgradeOverlay::Instance();
     if (!overlay || !overlay->gameObject().ActiveInHierarchy()) return false;
@@ -61,14 +90,29 @@ bool AutoPlayer::AnswerWorkbench() {
         TapButton(*this, buys ? dialog->confirm.Get() : dialog->cancel.Get());
         return true;
     }
-    if (BUpgradeOverlay::PanelsMoving()) return true;
-    if (overlay->CurrentTab() != UpgradeTab::Aliens) {
-        TapButton(*this, overlay->alienTab.Get());
+    if (BModUpgradeOverlay* upgrade = BModUpgradeOverlay::Instance(); upgrade && upgrade->IsOpen()) {
+        if (!SettledFor(upgrade->gameObject())) return true;
+        TapButton(*this, upgrade->Refusal() == ModRefusal::None ? upgrade->confirm.Get() : upgrade->cancel.Get());
         return true;
     }
+    if (BUpgradeOverlay::PanelsMoving()) return true;
+    const UpgradeTab shopping = aliensShopped ? UpgradeTab::Mod : UpgradeTab::Aliens;
+    if (overlay->CurrentTab() != shopping) {
+        TapButton(*this, shopping == UpgradeTab::Mod ? overlay->modTab.Get() : overlay->alienTab.Get());
+        return true;
+    }
+    if (!aliensShopped) {
+        for (const Wish& wish : ShoppingList())
+            if (BuyWish(wish)) return true;
+        aliensShopped = true;
+        return true;
+    }
+    // The rows get their mods a frame after the tab first shows.
+    if (!BModTab::Instance() || !BModTab::Instance()->RowOf(ModType::Poison)) return true;
     for (const Wish& wish : ShoppingList())
-        if (BuyWish(wish)) return true;
+        if (BuyModWish(wish)) return true;
     // Nothing more it can buy: this run's shopping is done.
+    aliensShopped = false;
     runsShopped = runs;
     TapButton(*this, overlay->playButton.Get());
     return true;

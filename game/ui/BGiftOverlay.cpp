@@ -59,6 +59,15 @@ BGiftOverlay* BGiftOverlay::SpawnGift(GiftSpawner::GiftItem _item) {
     return overlay;
 }
 
+BGiftOverlay* BGiftOverlay::SpawnPaidGift(GiftSpawner::GiftItem _item, ChipType _chip) {
+    BGiftOverlay* overlay = SpawnGift(_item);
+    if (overlay) {
+        overlay->paidByCaller = true;
+        overlay->paidChip = _chip;
+    }
+    return overlay;
+}
+
 std::uint32_t BGiftOverlay::GoldOf(GiftSpawner::GiftItem _item) {
     using Workbench = DesignValues::WorkbenchValues;
     switch (_item) {
@@ -175,16 +184,25 @@ void BGiftOverlay::Grant() {
         GrantChip();
     } else {
         const std::uint32_t gold = GoldOf(itemToYield);
-        PlayerManager::IncrementGear(gold);
+        if (!paidByCaller) PlayerManager::IncrementGear(gold);
         if (engine::UIText* amount = goldAmountText.Get()) amount->text = std::to_string(gold);
         if (engine::GameObject* group = goldRewardGroup.Get()) group->SetActive(true);
     }
-    SaveLoadManager::Save();
+    if (!paidByCaller) SaveLoadManager::Save();
 }
 
 void BGiftOverlay::GrantChip() {
+    if (paidByCaller) {
+        ShowChip(paidChip);
+        return;
+    }
     const ChipType kind = WorkbenchManager::GetRandomChip();
     ++PlayerManager::ChipInventory()[kind];
+    ShowChip(kind);
+}
+
+void BGiftOverlay::ShowChip(ChipType _kind) {
+    const ChipType kind = _kind;
     const auto captionOf = [kind](const std::vector<SOChip>& _captions) -> const SOChip* {
         const auto found = std::ranges::find_if(_captions, [kind](const SOChip& _chip) { return _chip.Type == kind; });
         return found == _captions.end() ? nullptr : &*found;

@@ -87,6 +87,10 @@ public:
     // Opens an overlay for _item (hiding the gameplay HUD while it is up). Null, with a log line,
     // when the template gives none.
     static BGiftOverlay* SpawnGift(GiftSpawner::GiftItem _item);
+    // Opens an overlay that only shows a reward the caller has already put into the record and
+    // saved together with what it cost (the chip bench), so no reward can be lost between the
+    // payment and the chest. _chip is the kind of a Chip item. Pays and saves nothing itself.
+    static BGiftOverlay* SpawnPaidGift(GiftSpawner::GiftItem _item, ChipType _chip = ChipType::None);
     // The gold a coin item pays; 0 for a chip.
     static std::uint32_t GoldOf(GiftSpawner::GiftItem _item);
 
@@ -117,6 +121,7 @@ private:
     engine::Routine RevealReward();
     void Grant();
     void GrantChip();
+    void ShowChip(ChipType _kind);
     void PulseReward();
     void Close();
     void ApplyCaption();
@@ -125,6 +130,9 @@ private:
     GiftSpawner::GiftItem itemToYield = GiftSpawner::GiftItem::Coin50;
     bool animatedIn = false;
     bool granted = false;
+    // Set by SpawnPaidGift: the reward is in the record already.
+    bool paidByCaller = false;
+    ChipType paidChip = ChipType::None;
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/workbench/BCharacterSelect.h"
 #include "game/workbench/BPressedSprite.h"
 #include "game/workbench/BUpgradeConfirm.h"
+#include "game/workbench/BModUpgradeOverlay.h"
 #include "game/workbench/WorkbenchBroadcast.h"
 
 namespace game {
@@ -176,7 +177,8 @@ bool BUpgradeOverlay::PanelsMoving() {
 
 bool BUpgradeOverlay::DialogOpen() {
     const BUpgradeConfirm* dialog = BUpgradeConfirm::Instance();
-    return dialog && dialog->gameObject().ActiveInHierarchy();
+    const BModUpgradeOverlay* upgrade = BModUpgradeOverlay::Instance();
+    return (dialog && dialog->gameObject().ActiveInHierarchy()) || (upgrade && upgrade->gameObject().ActiveInHierarchy());
 }
 
 void BUpgradeOverlay::onEscape() {
