@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeRenderer.h"
+#include "game/world/BShadowPicker.h"
 
 namespace content::characters {
 
@@ -48,9 +49,12 @@ void AddShadow(engine::World& _world, engine::GameObject& _root) {
     auto* mesh = shadow->AddComponent<engine::MeshRenderer>();
     // Behind every piece of her body.
     mesh->sortingOrder = FirstSortingOrder - 1;
+    mesh->color = engine::Color::Black().WithAlpha(ShadowAlpha);
+    shadow->AddComponent<game::BShadowPicker>();
     engine::Mesh2D& shape = mesh->EditMesh();
-    const engine::Color core = engine::Color::Black().WithAlpha(ShadowAlpha);
-    const engine::Color rim = engine::Color::Black().WithAlpha(0.0f);
+    // White, fading out at the rim: the shadow picker tints it for the island it stands on.
+    const engine::Color core = engine::Color::White();
+    const engine::Color rim = engine::Color::White().WithAlpha(0.0f);
     const std::uint32_t centre = shape.AddVertex({0.0f, 0.0f}, core);
     std::uint32_t first = 0, previous = 0;
     for (int i = 0; i < ShadowSegments; ++i) {

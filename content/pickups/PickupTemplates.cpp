@@ -23,7 +23,7 @@ namespace {
 
 // Placeholder clips for the three world-map sounds until dedicated ones are made: the closest
 // interface sounds already registered.
-game::BPickup::NavEnvSounds WorldMapSounds() {
+game::NavEnvSoundEffectsData WorldMapSounds() {
     const auto load = [](std::string_view _path) {
         return engine::AudioClips::Exists(_path) ? engine::AudioClips::Load(_path) : nullptr;
     };

@@ -13,6 +13,7 @@
 #include "content/ui/LoadingDisplay.h"
 #include "content/ui/OverlayKit.h"
 #include "content/ui/PauseOverlayTemplate.h"
+#include "content/world/Backgrounds.h"
 #include "content/world/WorldContent.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioListener.h"
@@ -101,6 +102,7 @@ void BuildGameplayScene(World& _world) {
     _world.CreateObject("Difficulty Manager")->AddComponent<game::BDifficultyManager>();
     GameObject& camera = kit::MakeCamera(_world, SeaDeep);
     camera.AddComponent<AudioListener>();
+    BuildAmbience(camera);
     BuildBattleFeedback(_world, camera);
     _world.CreateObject("Currency Pool")->AddComponent<game::BCurrencyPool>();
     Templates::Instantiate(WorldMapTemplate);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/DebugOverlayTemplate.h"
 #include "content/ui/EmptyDebugScene.h"
 #include "content/ui/FadeCanvasTemplate.h"
 #include "content/ui/GenericConfirmTemplate.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "game/core/SceneNames.h"
+#include "game/debug/BDebugOverlay.h"
 #include "game/ui/BConfirmPrizeMachineOverlay.h"
 #include "game/ui/BGenericConfirmOverlay.h"
 #include "game/ui/BGiftOverlay.h"
@@ -34,6 +36,8 @@ void RegisterUiContent() {
     Templates::Register(std::string(game::BWinAPrizeOverlay::TemplatePath), overlay::BuildWinAPrize);
     Templates::Register(std::string(game::BConfirmPrizeMachineOverlay::TemplatePath), overlay::BuildConfirmPrizeMachine);
     Templates::Register(std::string(game::UnsavedProgressNotice::TemplatePath), overlay::BuildUnsavedProgressNotice);
+    Templates::Register(game::BDebugOverlay::TemplatePath(true), overlay::BuildInGameDebugOverlay);
+    Templates::Register(game::BDebugOverlay::TemplatePath(false), overlay::BuildSettingsDebugOverlay);
     engine::SceneManager::Register(std::string(game::SceneNames::Intermediate), overlay::BuildEmptyDebugScene);
 }
 

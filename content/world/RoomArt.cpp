@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/world/FloorBoards.h"
 #include "engine/core/World.h"
 
 namespace content::room_art {
@@ -51,13 +52,29 @@ ShapeRenderer& Layer(engine::GameObject& _room, const char* _name, int _order) {
     return *layer;
 }
 
+void InteriorFloor(engine::GameObject& _room) {
+    Wings(_room, {{-HalfHeight, FloorLine, Fill::Vertical(Hex(0x231c36), Hex(0x463a66))},
+                  {FloorLine - 14.0f, FloorLine, Fill(Hex(0x5d4f86))}});
+    FloorBoards(_room, FloorLook::Slabs);
+    Layer(_room, "Floor Rim", FloorTrimOrder).AddRect({-HalfWidth, FloorLine - 14.0f, 2 * HalfWidth, 14.0f}, Hex(0x5d4f86));
+}
+
+void InteriorDecor(engine::GameObject& _room, int _variant) {
+    ShapeRenderer& decor = Layer(_room, "Decor", DecorOrder);
+    Torch(decor, -620.0f + Wave(_variant, 1, 80.0f), 120.0f);
+    Torch(decor, 560.0f + Wave(_variant, 2, 80.0f), 140.0f);
+    Crystals(decor, -860.0f, FloorLine - 40.0f, 1.0f + 0.2f * static_cast<float>(_variant % 2), _variant % 2 == 0);
+    Crystals(decor, 880.0f, FloorLine - 60.0f, 0.8f, _variant % 2 != 0);
+    if (_variant == 2) Crystals(decor, 150.0f, FloorLine + 20.0f, 0.6f, true);
+}
+
 void InteriorShell(engine::GameObject& _room, int _variant) {
-    Wings(_room, {{FloorLine, HalfHeight, Fill::Vertical(Hex(0x2a2046), Hex(0x0c0a16))},
-                  {-HalfHeight, FloorLine, Fill::Vertical(Hex(0x231c36), Hex(0x463a66))},
-                  {FloorLine - 14.0f, FloorLine, Fill(Hex(0x5d4f86))},
-                  {FloorLine - 120.0f, FloorLine - 114.0f, Fill(Hex(0x1a1428, 0.8f))},
-                  {FloorLine - 260.0f, FloorLine - 254.0f, Fill(Hex(0x1a1428, 0.8f))},
-                  {FloorLine - 400.0f, FloorLine - 394.0f, Fill(Hex(0x1a1428, 0.8f))}});
+    InteriorFloor(_room);
+    InteriorDecor(_room, _variant);
+}
+
+void CaveShell(engine::GameObject& _room, int _variant) {
+    Wings(_room, {{FloorLine, HalfHeight, Fill::Vertical(Hex(0x2a2046), Hex(0x0c0a16))}});
     ShapeRenderer& back = Layer(_room, "Backdrop", BackdropOrder);
     back.AddRect({-HalfWidth, FloorLine, 2 * HalfWidth, HalfHeight - FloorLine}, Fill::Vertical(Hex(0x2a2046), Hex(0x0c0a16)));
     // Rock pillars of the far wall.
@@ -74,23 +91,8 @@ void InteriorShell(engine::GameObject& _room, int _variant) {
         back.AddPolygon({{x - 55.0f, HalfHeight}, {x + 55.0f, HalfHeight}, {x + 8.0f, HalfHeight - length}},
                         Fill::Vertical(Hex(0x3a2f5c), Hex(0x18122a)));
     }
-    // Floor of stone slabs.
-    back.AddRect({-HalfWidth, -HalfHeight, 2 * HalfWidth, HalfHeight + FloorLine}, Fill::Vertical(Hex(0x231c36), Hex(0x463a66)));
-    back.AddRect({-HalfWidth, FloorLine - 14.0f, 2 * HalfWidth, 14.0f}, Hex(0x5d4f86));
-    for (int row = 0; row < 3; ++row) {
-        const float y = FloorLine - 120.0f - 140.0f * static_cast<float>(row);
-        back.AddRect({-HalfWidth, y, 2 * HalfWidth, 6.0f}, Hex(0x1a1428, 0.8f));
-        for (int i = 0; i < 8; ++i) {
-            const float x = -HalfWidth + 256.0f * static_cast<float>(i) + (row % 2) * 128.0f;
-            back.AddRect({x, y, 6.0f, 120.0f}, Hex(0x1a1428, 0.6f));
-        }
-    }
-    ShapeRenderer& decor = Layer(_room, "Decor", DecorOrder);
-    Torch(decor, -620.0f + Wave(_variant, 1, 80.0f), 120.0f);
-    Torch(decor, 560.0f + Wave(_variant, 2, 80.0f), 140.0f);
-    Crystals(decor, -860.0f, FloorLine - 40.0f, 1.0f + 0.2f * static_cast<float>(_variant % 2), _variant % 2 == 0);
-    Crystals(decor, 880.0f, FloorLine - 60.0f, 0.8f, _variant % 2 != 0);
-    if (_variant == 2) Crystals(decor, 150.0f, FloorLine + 20.0f, 0.6f, true);
+    InteriorFloor(_room);
+    InteriorDecor(_room, _variant);
 }
 
 void Crystals(ShapeRenderer& _layer, float _x, float _y, float _scale, bool _violet) {
@@ -118,36 +120,17 @@ void Torch(ShapeRenderer& _layer, float _x, float _y) {
 }
 
 void ExteriorShell(engine::GameObject& _room, int _variant) {
-    Wings(_room, {{FloorLine, HalfHeight, Fill::Vertical(Hex(0xbfe6f7), Hex(0x3a86cf))},
-                  {FloorLine, FloorLine + 180.0f, Fill::Vertical(Hex(0x1f6fa8), Hex(0x4aa8dc))},
-                  {-HalfHeight, FloorLine, Fill::Vertical(Hex(0xd9b26b), Hex(0xf0d69a))}});
-    ShapeRenderer& back = Layer(_room, "Backdrop", BackdropOrder);
-    back.AddRect({-HalfWidth, FloorLine, 2 * HalfWidth, HalfHeight - FloorLine}, Fill::Vertical(Hex(0xbfe6f7), Hex(0x3a86cf)));
-    if (_variant == 0) Glow(back, {520.0f, 300.0f}, 240.0f, Hex(0xfff4c0, 0.8f));
-    if (_variant == 0) back.AddCircle({520.0f, 300.0f}, 90.0f, Hex(0xfff1b0));
-    for (int i = 0; i < 4; ++i) {
-        const float x = -700.0f + 460.0f * static_cast<float>(i) + Wave(_variant, i, 100.0f);
-        const float y = 300.0f + Wave(_variant, i + 2, 90.0f);
-        for (int puff = 0; puff < 4; ++puff)
-            back.AddEllipse({x + 70.0f * static_cast<float>(puff) - 100.0f, y + (puff % 2) * 30.0f}, {90.0f, 50.0f + (puff % 2) * 15.0f},
-                            Hex(0xffffff, 0.92f));
-    }
-    // Distant island silhouette and the sea.
-    back.AddPolygon({{-700.0f, 30.0f}, {-520.0f, 130.0f + Wave(_variant, 1, 30.0f)}, {-300.0f, 90.0f}, {-120.0f, 30.0f}}, Hex(0x6a9bb8));
-    back.AddRect({-HalfWidth, FloorLine, 2 * HalfWidth, 180.0f}, Fill::Vertical(Hex(0x1f6fa8), Hex(0x4aa8dc)));
-    for (int i = 0; i < 9; ++i) {
-        const float x = -HalfWidth + 60.0f + 220.0f * static_cast<float>(i) + Wave(_variant, i, 40.0f);
-        back.AddRect({x, FloorLine + 40.0f + (i % 3) * 40.0f, 120.0f, 6.0f}, Hex(0xe8f8ff, 0.7f));
-    }
-    // Sand, with a wet edge where the waves reach.
-    back.AddRect({-HalfWidth, -HalfHeight, 2 * HalfWidth, HalfHeight + FloorLine}, Fill::Vertical(Hex(0xd9b26b), Hex(0xf0d69a)));
+    Wings(_room, {{-HalfHeight, FloorLine, Fill(Hex(0xe6c585))}});
+    FloorBoards(_room, FloorLook::Sand);
+    // The wet edge where the waves reach, and pebbles in the sand.
+    ShapeRenderer& shoreLayer = Layer(_room, "Shore", FloorTrimOrder);
     std::vector<Vec2> shore{{-HalfWidth, FloorLine + 2.0f}};
     for (int i = 0; i <= 16; ++i)
         shore.push_back({-HalfWidth + 128.0f * static_cast<float>(i), FloorLine - 24.0f - Wave(_variant, i, 14.0f)});
     shore.push_back({HalfWidth, FloorLine + 2.0f});
-    back.AddPolygon(shore, Hex(0xc9a060));
+    shoreLayer.AddPolygon(shore, Hex(0xc9a060));
     for (int i = 0; i < 14; ++i)
-        back.AddEllipse({-950.0f + 150.0f * static_cast<float>(i), -260.0f - (i * 53 % 5) * 60.0f}, {10.0f, 5.0f}, Hex(0xb08850, 0.7f));
+        shoreLayer.AddEllipse({-950.0f + 150.0f * static_cast<float>(i), -260.0f - (i * 53 % 5) * 60.0f}, {10.0f, 5.0f}, Hex(0xb08850, 0.7f));
     ShapeRenderer& decor = Layer(_room, "Decor", DecorOrder);
     Rock(decor, -840.0f, FloorLine - 60.0f, 1.2f);
     Rock(decor, 760.0f + Wave(_variant, 4, 60.0f), FloorLine - 30.0f, 0.8f);

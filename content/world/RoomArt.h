@@ -12,23 +12,31 @@ inline constexpr float HalfHeight = 576.0f;
 inline constexpr float FloorLine = -150.0f;
 // Rooms draw far behind everything that stands in them.
 inline constexpr int BackdropOrder = -1000;
-// How far a room's plain wall and floor run on past its sides, under its neighbours: a window wider
-// than the native 16:9 (up to about 2.6:1) still sees wall beside a room that has no neighbour there
-// (the start room, the island's end, a secret room).
+// How far a room's plain floor (and a cave's wall) runs on past its sides, under its neighbours: a
+// window wider than the native 16:9 (up to about 2.6:1) still sees floor beside a room that has no
+// neighbour there (the start room, the island's end, a secret room).
 inline constexpr float WingWidth = 480.0f;
 inline constexpr int WingOrder = BackdropOrder - 1;
+// The floor's boards and what lies on them.
+inline constexpr int FloorOrder = BackdropOrder + 1;
+inline constexpr int FloorTrimOrder = BackdropOrder + 10;
 inline constexpr int DecorOrder = -900;
 
 // A shape layer on a child object of the room.
 engine::ShapeRenderer& Layer(engine::GameObject& _room, const char* _name, int _order);
 
-// Cavern walls, stalactites and floor slabs; _variant shifts the rock shapes.
+// Floor slabs, torches and crystals in front of the cavern backdrop that follows the camera;
+// _variant shifts the decor.
 void InteriorShell(engine::GameObject& _room, int _variant);
+// A closed cave of its own: walls and stalactites behind the interior's floor and decor (the
+// secret rooms, which stand off the main path).
+void CaveShell(engine::GameObject& _room, int _variant);
 // Crystal cluster standing on the floor at _x, _scale times the usual size.
 void Crystals(engine::ShapeRenderer& _layer, float _x, float _y, float _scale, bool _violet);
 void Torch(engine::ShapeRenderer& _layer, float _x, float _y);
 
-// Sky, sun, clouds, sea and sand; _variant shifts clouds and dunes.
+// Sand, shore, rocks and palms in front of the sky and sea that follow the camera; _variant shifts
+// the shore and the decor.
 void ExteriorShell(engine::GameObject& _room, int _variant);
 void Rock(engine::ShapeRenderer& _layer, float _x, float _y, float _scale);
 void Palm(engine::ShapeRenderer& _layer, float _x, float _y, float _scale);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/battle/EnemyTemplates.h"
+#include "content/world/Backgrounds.h"
 #include "content/world/BillboardSign.h"
 #include "content/world/RoomArt.h"
 #include "engine/core/World.h"
@@ -118,10 +119,14 @@ std::string RoomTemplatePath(const std::string& _environment, const std::string&
 void RegisterWorld() {
     const Look interior{"Interior", art::InteriorShell, Color::Hex(0x5d4f86), Color::Hex(0x9a70ff, 0.6f), Color::Hex(0x3a2a18)};
     const Look exterior{"Exterior", art::ExteriorShell, Color::Hex(0x9aa0aa), Color::Hex(0x60e0ff, 0.6f), Color::Hex(0x6a4a2a)};
+    // Secret rooms are closed caves in both environments: they stand off the path the backdrops follow.
+    Look cave = interior;
+    cave.shell = art::CaveShell;
     game::EnvironmentCollectionData::Register(game::EnvironmentCollectionData::ResourcePath("Interior"),
-                                              RegisterEnvironment(interior, interior));
+                                              RegisterEnvironment(interior, cave));
     game::EnvironmentCollectionData::Register(game::EnvironmentCollectionData::ResourcePath("Exterior"),
-                                              RegisterEnvironment(exterior, interior));
+                                              RegisterEnvironment(exterior, cave));
+    RegisterBackgrounds();
 
     battle::RegisterEnemies();
 

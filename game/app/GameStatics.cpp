@@ -27,6 +27,7 @@
 #include "game/ui/Language.h"
 #include "game/util/BAudioManager.h"
 #include "game/util/Utilities.h"
+#include "game/world/BFloorBoardManager.h"
 #include "game/world/BPlayerNavParty.h"
 #include "game/world/BWorldMapDragger.h"
 #include "game/world/BWorldMapGenerator.h"
@@ -66,6 +67,7 @@ void ResetRunValues() {
     BPlayerNavParty::InTovinAnimTransition = false;
     BPlayerNavParty::yPosForPC = -1.0f;
     EnvironmentManager::ResetForNewApp();
+    BFloorBoardManager::ResetCounters();
 }
 
 void ResetScreensAndMods() {

@@ -25,6 +25,7 @@
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
 #include "game/core/SceneNames.h"
+#include "game/debug/BDebugOverlay.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/ui/BGenericConfirmOverlay.h"
 #include "game/ui/BGiftOverlay.h"
@@ -133,7 +134,9 @@ void AutoPlayer::Update() {
         --cooldown;
         return;
     }
-    if (AnswerBoot() || AnswerTitle() || AnswerGift() || AnswerResults() || AnswerHeroineSelect() || AnswerConfirm() ||
+    // The developer panel first: it lies over every other screen.
+    if (AnswerDebugPanel() || AnswerBoot() || AnswerTitle() || AnswerGift() || AnswerResults() || AnswerHeroineSelect() ||
+        AnswerConfirm() ||
         AnswerWorkbench() || PlayRoom())
         cooldown = FramesBetweenActions;
 }
@@ -384,6 +387,16 @@ bool AutoPlayer::AnswerConfirm() {
     const bool stationAsks = std::ranges::any_of(GetWorld().FindObjectsOfType<BStation>(),
                                                  [](const BStation* _station) { return _station->IsAsking(); });
     if (TapButton(*this, dialog->confirm.Get()) && stationAsks) ++stationsUsed;
+    return true;
+}
+
+bool AutoPlayer::AnswerDebugPanel() {
+    BDebugOverlay* panel = BDebugOverlay::Current();
+    if (!panel || !panel->gameObject().ActiveInHierarchy()) return false;
+    // A question the panel asked lies over it: that is answered first.
+    if (GetWorld().FindObjectOfType<BGenericConfirmOverlay>()) return false;
+    if (!SettledFor(panel->gameObject())) return true;
+    TapButton(*this, panel->closeButton.Get());
     return true;
 }
 

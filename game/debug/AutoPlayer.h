@@ -135,6 +135,8 @@ private:
     bool AnswerResults();
     bool AnswerHeroineSelect();
     bool AnswerConfirm();
+    // A developer panel left open is closed: the bot plays the game as it is.
+    bool AnswerDebugPanel();
     // Between runs at the workbench: buys by the shopping list, then taps Play.
     bool AnswerWorkbench();
     bool BuyWish(const Wish& _wish);

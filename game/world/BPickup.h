@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/input/PointerHandler.h"
+#include "game/world/NavEnvSoundEffectsData.h"
 
 namespace engine {
 class Collider2D;
@@ -26,13 +27,6 @@ class BPickup : public engine::Component, public engine::PointerHandler {
 public:
     using Clip = std::shared_ptr<const engine::AudioClip>;
 
-    // The world-map sounds the pickups play.
-    struct NavEnvSounds {
-        Clip CoinPickupSound;
-        Clip TimePickupSound;
-        Clip StationActivateSound;
-    };
-
     // How far above the pickup its collect effect shows.
     static constexpr float CollectEffectHeight = 200.0f;
     static constexpr float ShadowShrinkTime = 0.15f;
@@ -40,7 +34,8 @@ public:
     // The pool the object came from; empty for objects that were not pooled.
     std::weak_ptr<ObjectPool> PoolHandle;
     engine::Ref<engine::GameObject> shadowObject;
-    NavEnvSounds effectsData;
+    // The world-map sounds; the pickups play the coin, time and station ones.
+    NavEnvSoundEffectsData effectsData;
     // Plays "Idle" while the pickup waits and "Pickup" once when it is collected.
     engine::Ref<engine::SkeletalAnimation> visual;
 

@@ -16,16 +16,10 @@
 #include "engine/tween/TweenHandle.h"
 #include "game/core/GameEnums.h"
 #include "game/util/BAudioManager.h"
+#include "game/world/NavEnvSoundEffectsData.h"
 #include "game/world/RoomNode.h"
 
 namespace game {
-
-// The footstep sounds of the three heroines.
-struct NavEnvSoundEffectsData {
-    BAudioManager::Clip cinderjackMove;
-    BAudioManager::Clip zipstreakMove;
-    std::vector<BAudioManager::Clip> voltcragFootSteps;
-};
 
 // The heroine on the world map. The party object stands at the centre of the room on screen and
 // carries the active heroine's character object as its child, so walking moves the party. It

@@ -53,7 +53,10 @@ protected:
         ASSERT_TRUE(canvas) << error;
         world->CreateObject("Camera")->AddComponent<engine::Camera2D>();
         engine::GameObject* room = world->CreateObject("Room");
-        content::room_art::InteriorShell(*room, 0);
+        // A cave draws its own wall behind the floor, as the backdrop would in the game; its floor
+        // is tiled before the first frame.
+        content::room_art::CaveShell(*room, 0);
+        StepFrames(1);
         const char* dir = std::getenv("SKERRY_LOOK_DIR");
         folder = dir ? fs::path(dir) : fs::path(::testing::TempDir()) / ("battle-looks-" + std::to_string(::getpid()));
         fs::create_directories(folder);

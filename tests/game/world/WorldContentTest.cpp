@@ -30,13 +30,21 @@ TEST_F(WorldContent, EveryRoomOfBothEnvironmentsIsOneScreenWideAroundItsOrigin) 
             SCOPED_TRACE(path);
             engine::GameObject* room = engine::Templates::Instantiate(path);
             ASSERT_NE(room, nullptr);
-            const engine::Transform* backdrop = room->transform().Find("Backdrop");
-            ASSERT_NE(backdrop, nullptr);
-            const auto bounds = backdrop->gameObject().GetComponent<engine::Renderer>()->WorldBounds();
+            // The floor spans the room's screen from its bottom edge; what lies above it is the
+            // backdrop that follows the camera, or a cave's own wall.
+            const engine::Transform* floor = room->transform().Find("Floor Area");
+            ASSERT_NE(floor, nullptr);
+            const auto bounds = floor->gameObject().GetComponent<engine::Renderer>()->WorldBounds();
             ASSERT_TRUE(bounds);
             EXPECT_NEAR(bounds->width, engine::Camera2D::DesignWidth, 1.0f);
             EXPECT_NEAR(bounds->Center().x, 0.0f, 1.0f);
-            EXPECT_NEAR(bounds->height, engine::Camera2D::DesignHeight, 1.0f);
+            EXPECT_NEAR(bounds->y, -engine::Camera2D::DesignHeight * 0.5f, 1.0f);
+            if (const engine::Transform* wall = room->transform().Find("Backdrop")) {
+                const auto cave = wall->gameObject().GetComponent<engine::Renderer>()->WorldBounds();
+                ASSERT_TRUE(cave);
+                EXPECT_NEAR(cave->width, engine::Camera2D::DesignWidth, 1.0f);
+                EXPECT_NEAR(cave->y + cave->height, engine::Camera2D::DesignHeight * 0.5f, 1.0f);
+            }
         }
         for (const std::string& station : {data->earnStation, data->healStation}) EXPECT_TRUE(engine::Templates::Exists(station));
     }
