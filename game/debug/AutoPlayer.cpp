@@ -136,8 +136,7 @@ void AutoPlayer::Update() {
     }
     // The developer panel first: it lies over every other screen.
     if (AnswerDebugPanel() || AnswerBoot() || AnswerTitle() || AnswerGift() || AnswerResults() || AnswerHeroineSelect() ||
-        AnswerConfirm() ||
-        AnswerWorkbench() || PlayRoom())
+        AnswerConfirm() || AnswerWorkbench() || PlayRoom())
         cooldown = FramesBetweenActions;
 }
 
