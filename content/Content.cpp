@@ -10,8 +10,9 @@
 #include "content/friends/FriendlyMonsterContent.h"
 #include "content/mods/ModHuds.h"
 #include "content/pickups/PickupContent.h"
+#include "content/scenes/CreditsScene.h"
 #include "content/scenes/GameplayScene.h"
-#include "content/scenes/PlaceholderScenes.h"
+#include "content/scenes/TitleScene.h"
 #include "content/scenes/UpgradeScene.h"
 #include "content/ui/UiContent.h"
 #include "content/workbench/BenchContent.h"
@@ -33,7 +34,8 @@ void RegisterAll() {
     RegisterFriendlyMonsters();
     RegisterCharacters();
     RegisterBootScenes();
-    RegisterPlaceholderScenes();
+    RegisterTitleScene();
+    RegisterCreditsScene();
     RegisterGameplayScene();
     RegisterBenchContent();
     RegisterUpgradeScene();

@@ -38,6 +38,7 @@
 #include "game/core/SceneNames.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/tutorial/BTutorialManager.h"
+#include "game/ui/LanguageSetting.h"
 #include "game/ui/UnsavedProgressNotice.h"
 #include "game/util/BInternetConnection.h"
 #include "platform/headless/HeadlessHost.h"
@@ -212,6 +213,7 @@ int RunApp(const AppOptions& _options) {
     const std::unique_ptr<engine::KeyValueStore> store = OpenStore();
     const engine::ScopedCurrentStore currentStore(*store);
     LoadTexts();
+    game::LanguageSetting::Restore();
     if (_options.skipTutorial) SkipTutorialInSave();
     if (!_options.mods.empty()) EquipModsInSave(_options.mods);
 

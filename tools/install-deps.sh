@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config                      # build
   python3                                               # the header layering check
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev         # window, text, PNG screenshots
-  fonts-dejavu-core                                     # the font the game draws with
+  fonts-dejavu-core                                     # the font the game draws with (Latin and Arabic)
   libopenal-dev                                         # sound (OpenAL Soft)
   libsqlite3-dev                                        # the save store
   zlib1g-dev                                            # the save's checksum (CRC-32)

@@ -12,15 +12,14 @@
 #include "content/tutorial/TutorialContent.h"
 #include "content/ui/LoadingDisplay.h"
 #include "content/ui/OverlayKit.h"
+#include "content/ui/PauseOverlayTemplate.h"
 #include "content/world/Backgrounds.h"
 #include "content/world/WorldContent.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
-#include "engine/l10n/Localization.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
@@ -33,9 +32,7 @@
 #include "game/core/BGameplayInit.h"
 #include "game/core/BTimerHUD.h"
 #include "game/core/SceneNames.h"
-#include "game/ui/BEmptySceneDebug.h"
 #include "game/ui/BGirlSelectOverlay.h"
-#include "game/ui/BPauseOverlay.h"
 #include "game/ui/BResultsOverlay.h"
 #include "game/world/BCurrencyPool.h"
 #include "game/world/BOpeningBusySign.h"
@@ -49,8 +46,6 @@ using namespace engine;
 namespace {
 
 constexpr Color SeaDeep = Color::Hex(0x0d3a52);
-// Under the first-time heroine select, which must be answered before the island can be left.
-constexpr int BackButtonSortingOrder = 50;
 // The cover the island opens behind, and the busy sign over it, both under the heroine select.
 constexpr int OpeningCoverSortingOrder = 60;
 constexpr int BusySignSortingOrder = 70;
@@ -98,13 +93,6 @@ void BuildOpening(World& _world) {
     }
 }
 
-void BuildBackButton(World& _world) {
-    Canvas& canvas = kit::MakeCanvas(_world, "Gameplay Canvas", BackButtonSortingOrder);
-    Button& back = kit::MakeButton(_world, canvas.gameObject(), Localization::Current().Translate("Back"), {1.0f, 1.0f},
-                                   {-60, -60}, {300, 110}, Color::Hex(0x2b5c8a));
-    back.onClick.Add([] { game::BEmptySceneDebug::GoToScene(game::SceneNames::Title, true); });
-}
-
 }  // namespace
 
 void BuildGameplayScene(World& _world) {
@@ -126,9 +114,8 @@ void BuildGameplayScene(World& _world) {
     _world.CreateObject("AdMob")->AddComponent<game::AdMob>();
     Templates::Instantiate(game::BGirlSelectOverlay::TemplatePath);
     Templates::Instantiate(game::BResultsOverlay::TemplatePath);
-    _world.CreateObject("Pause Overlay")->AddComponent<game::BPauseOverlay>();
+    overlay::BuildPauseOverlay(_world);
     BuildNavigationParty(_world);
-    BuildBackButton(_world);
     BuildOpening(_world);
 }
 

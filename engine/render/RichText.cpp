@@ -6,6 +6,7 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/render/TextDirection.h"
 #include "engine/render/TextMeasure.h"
 
 namespace engine {
@@ -361,8 +362,10 @@ TextLayout RichText::Layout(std::string_view _text, const TextStyle& _style, Vec
     if (_style.vertical == VerticalAlign::Middle) y = (boxHeight - totalHeight) * 0.5f;
     if (_style.vertical == VerticalAlign::Bottom) y = boxHeight - totalHeight;
 
+    // A paragraph reads the way its first letter with a direction does, whatever the label says.
+    const bool rightToLeft = _style.rightToLeft || TextDirections::FirstStrong(_style.richText ? StripTags(_text) : std::string(_text)) == TextDirection::RightToLeft;
     HorizontalAlign align = _style.horizontal;
-    if (align == HorizontalAlign::Start) align = _style.rightToLeft ? HorizontalAlign::Right : HorizontalAlign::Left;
+    if (align == HorizontalAlign::Start) align = rightToLeft ? HorizontalAlign::Right : HorizontalAlign::Left;
 
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const Line& line = lines[l];
@@ -371,7 +374,7 @@ TextLayout RichText::Layout(std::string_view _text, const TextStyle& _style, Vec
         if (align == HorizontalAlign::Right) left = alignWidth - line.width;
         // Pieces sit on a common bottom line, so a bigger word does not lift its neighbours.
         auto top = [&](const Fragment& _f) { return y + heights[l] - _f.extent.y; };
-        if (_style.rightToLeft) {
+        if (rightToLeft) {
             // The first word of a right-to-left line is its rightmost.
             for (const Placed& p : line.items) {
                 if (p.fragment.kind != Fragment::Kind::Word) continue;

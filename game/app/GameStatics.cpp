@@ -1,6 +1,8 @@
 #include "game/app/GameStatics.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Random.h"
+#include "engine/l10n/Localization.h"
 #include "engine/time/Time.h"
 #include "game/app/AdMob.h"
 #include "game/app/BSponsorshipManager.h"
@@ -22,6 +24,7 @@
 #include "game/ui/BGiftOverlay.h"
 #include "game/ui/BPauseOverlay.h"
 #include "game/ui/BResultsOverlay.h"
+#include "game/ui/Language.h"
 #include "game/util/BAudioManager.h"
 #include "game/util/Utilities.h"
 #include "game/world/BFloorBoardManager.h"
@@ -82,6 +85,11 @@ void ResetScreensAndMods() {
     BIdleEarnMod::WaitForBringIn = false;
     BSponsorshipManager::ResetStatics();
     BCharacterSelect::ResetStatics();
+    engine::Application::Reset();
+    Language::ClearPending();
+    // The language the player chose is set again from the store at start.
+    if (engine::Localization::Current().CurrentLanguage() != engine::Localization::FallbackLanguage)
+        engine::Localization::Current().SetCurrentLanguage(engine::Localization::FallbackLanguage);
 }
 
 }  // namespace

@@ -31,7 +31,9 @@
 #include "game/ui/BGiftOverlay.h"
 #include "game/ui/BGirlPortraitHUD.h"
 #include "game/ui/BGirlSelectOverlay.h"
+#include "game/ui/BPauseOverlay.h"
 #include "game/ui/BResultsOverlay.h"
+#include "game/ui/BTitleOverlay.h"
 #include "game/workbench/BUpgradeOverlay.h"
 #include "game/util/GameManagerObject.h"
 #include "game/world/BLootable.h"
@@ -125,6 +127,7 @@ void AutoPlayer::Update() {
     NoteResults();
     // A press lasts one frame: what went down last frame comes up now.
     ReleaseHeld();
+    if (AnswerPause()) return;
     if (FollowLesson()) return;
     if (Fight()) return;
     if (cooldown > 0) {
@@ -132,8 +135,8 @@ void AutoPlayer::Update() {
         return;
     }
     // The developer panel first: it lies over every other screen.
-    if (AnswerDebugPanel() || AnswerBoot() || AnswerGift() || AnswerResults() || AnswerHeroineSelect() || AnswerConfirm() ||
-        AnswerWorkbench() || PlayRoom())
+    if (AnswerDebugPanel() || AnswerBoot() || AnswerTitle() || AnswerGift() || AnswerResults() || AnswerHeroineSelect() ||
+        AnswerConfirm() || AnswerWorkbench() || PlayRoom())
         cooldown = FramesBetweenActions;
 }
 
@@ -348,6 +351,31 @@ bool AutoPlayer::AnswerHeroineSelect() {
     if (!SettledFor(overlay->gameObject())) return true;
     for (const engine::Ref<engine::Button>& choice : {overlay->corabel, overlay->nimette, overlay->grettal})
         if (TapButton(*this, choice.Get())) return true;
+    return true;
+}
+
+bool AutoPlayer::AnswerTitle() {
+    BTitleOverlay* title = BTitleOverlay::Instance();
+    if (!title || !title->IntroDone()) return title != nullptr;
+    const engine::GameObject* play = title->playButton.Get();
+    if (play && play->transform().localScale.x >= 1.0f && SettledFor(title->gameObject()))
+        TapButton(*this, play->GetComponent<engine::Button>());
+    return true;
+}
+
+bool AutoPlayer::AnswerPause() {
+    BPauseOverlay* pause = BPauseOverlay::Instance();
+    if (!pause) return false;
+    if (!BPauseOverlay::IsPaused) {
+        // Asked by a test: the HUD's pause button, as a player presses it.
+        if (!pauseRequested) return false;
+        const engine::GameObject* button = GetWorld().Find(PauseButtonName);
+        if (button && TapButton(*this, button->GetComponent<engine::Button>())) pauseRequested = false;
+        return false;
+    }
+    if (GetWorld().FindObjectOfType<BGenericConfirmOverlay>() || !SettledFor(pause->gameObject())) return true;
+    if (const engine::GameObject* resume = GetWorld().Find(ResumeButtonName))
+        TapButton(*this, resume->GetComponent<engine::Button>());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -94,6 +95,14 @@ public:
     // Adds the autoplayer to the persistent manager object of the current world.
     static AutoPlayer& Launch();
 
+    // The HUD's pause and the pause overlay's resume buttons, as the gameplay scene names them.
+    static constexpr std::string_view PauseButtonName = "Pause Button";
+    static constexpr std::string_view ResumeButtonName = "Resume Button";
+
+    // The bot never pauses by itself: this asks it to press the HUD's pause button once. It
+    // resumes any pause it finds once the overlay has settled.
+    void RequestPause() { pauseRequested = true; }
+
     // A run has ended and its results screen has been reached.
     bool RunOver() const { return runs > 0; }
     // Runs played and followed by a finished visit to the workbench (the progress of each, its
@@ -119,6 +128,9 @@ private:
     void NoteResults();
     // Skips the boot's movie and splashes and accepts the agreement.
     bool AnswerBoot();
+    // Presses Play once the title's intro is over.
+    bool AnswerTitle();
+    bool AnswerPause();
     bool AnswerGift();
     bool AnswerResults();
     bool AnswerHeroineSelect();
@@ -192,6 +204,7 @@ private:
     std::uint64_t overlayId = 0;
     double overlaySince = 0.0;
     int cooldown = 0;
+    bool pauseRequested = false;
     bool keyHeld = false;
     engine::Key heldKey = engine::Key::Unknown;
     bool pointerHeld = false;

@@ -77,11 +77,13 @@ void BBaseOverlay::animateOutScaleInstant() {
     if (engine::UIImage* image = bg.Get()) image->color.a = 0.0f;
 }
 
-bool BBaseOverlay::AnyOpen() {
+bool BBaseOverlay::AnyOpen() { return OpenCount() > 0; }
+
+int BBaseOverlay::OpenCount() {
     std::erase_if(shown, [](const engine::Ref<BBaseOverlay>& _overlay) { return !_overlay; });
-    return std::ranges::any_of(shown, [](const engine::Ref<BBaseOverlay>& _overlay) {
+    return static_cast<int>(std::ranges::count_if(shown, [](const engine::Ref<BBaseOverlay>& _overlay) {
         return _overlay->IsEnabled() && _overlay->gameObject().ActiveInHierarchy();
-    });
+    }));
 }
 
 void BBaseOverlay::GoToTitle() { goToScene(SceneNames::Title); }

@@ -53,6 +53,8 @@ public:
 
     // Some overlay of the current scene is active.
     static bool AnyOpen();
+    // How many overlays of the current scene are active.
+    static int OpenCount();
 
     // Button targets: change scene (stopping the music) on the first tap only.
     void GoToTitle();

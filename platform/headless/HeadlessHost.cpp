@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
@@ -71,7 +72,7 @@ int HeadlessHost::Run(engine::World& _world, const FrameBuilder& _buildFrame) {
             DrawFrame(_world, _buildFrame, *canvas, list, sample);
             stats.Add(sample);
         }
-        if (settings.stopWhen && settings.stopWhen()) break;
+        if ((settings.stopWhen && settings.stopWhen()) || engine::Application::QuitRequested()) break;
     }
     if (ownClock) engine::Clock::SetFake(std::nullopt);
     if (settings.stats) std::fputs(stats.Report().c_str(), stdout);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/TextDirection.h"
 #include "engine/render/TextMeasure.h"
 
 namespace platform {
@@ -53,9 +54,20 @@ TTF_Font* SdlFonts::Get(float _size, bool _bold) {
     return faces.Insert(key, std::move(face)).get();
 }
 
+void SdlFonts::ShapeFor(TTF_Font* _font, std::string_view _utf8) {
+    if (engine::TextDirections::FirstStrong(_utf8) == engine::TextDirection::RightToLeft) {
+        TTF_SetFontDirection(_font, TTF_DIRECTION_RTL);
+        TTF_SetFontScriptName(_font, engine::TextDirections::RightToLeftScript(_utf8));
+    } else {
+        TTF_SetFontDirection(_font, TTF_DIRECTION_LTR);
+        TTF_SetFontScriptName(_font, "Latn");
+    }
+}
+
 engine::Vec2 SdlFonts::Measure(std::string_view _utf8, float _size, bool _bold) {
     TTF_Font* font = Get(_size, _bold);
     if (!font) return {};
+    ShapeFor(font, _utf8);
     int width = 0;
     int height = TTF_FontHeight(font);
     if (!_utf8.empty()) TTF_SizeUTF8(font, std::string(_utf8).c_str(), &width, &height);

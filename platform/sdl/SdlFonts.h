@@ -11,7 +11,8 @@
 
 namespace platform {
 
-// The font files the game's text is set in (Debian package fonts-dejavu-core).
+// The font files the game's text is set in (Debian package fonts-dejavu-core). DejaVu Sans has
+// the Arabic letters and their joining forms, so Arabic is set in the same faces.
 struct FontFiles {
     std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -28,6 +29,10 @@ public:
     // The face at a pixel height (rounded and clamped to 1..MaximumPixelSize); null only if the
     // file became unreadable since Open.
     TTF_Font* Get(float _size, bool _bold);
+    // Sets the face up to shape the run (a word, as the layout cuts them): a run that starts with
+    // Arabic or Hebrew letters right to left in that script, joined as the script joins them; any
+    // other left to right, so a Latin name inside an Arabic line keeps its letters in order. Measuring and drawing both call it, so both see the same glyphs.
+    static void ShapeFor(TTF_Font* _font, std::string_view _utf8);
     // Width and height in pixels of one line of UTF-8 text as the drawer will render it.
     engine::Vec2 Measure(std::string_view _utf8, float _size, bool _bold);
     // Makes engine::TextMeasure answer with these fonts' real metrics.

@@ -25,6 +25,7 @@ const SdlTextCache::Line* SdlTextCache::Get(const engine::DrawText& _text) {
     if (!font) return nullptr;
     // Rendered opaque; the line's alpha is applied when it is drawn.
     const SDL_Color opaque{color.r, color.g, color.b, 255};
+    SdlFonts::ShapeFor(font, _text.text);
     const SurfacePtr surface(TTF_RenderUTF8_Blended(font, _text.text.c_str(), opaque));
     if (!surface) {
         engine::Log::WarningOnce("text-render", std::string("cannot render text: ") + TTF_GetError());

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -127,7 +128,7 @@ int SdlWindowHost::Run(engine::World& _world, const FrameBuilder& _buildFrame) {
                 case SdlEventMapper::HostRequest::None: break;
             }
         }
-        if (quit) break;
+        if (quit || engine::Application::QuitRequested()) break;
         UpdateViewport(window.get(), renderer.get(), mapper);
 
         const double delta =

@@ -6,15 +6,13 @@
 #include <string>
 
 #include "content/ui/OverlayKit.h"
-#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 #include "game/core/PlayerManager.h"
 #include "game/core/SaveLoadManager.h"
+#include "game/ui/BTitleOverlay.h"
 #include "game/world/BOpeningBusySign.h"
 #include "game/world/BPlayerNavParty.h"
 #include "game/world/BWorldMapDragger.h"
@@ -43,13 +41,6 @@ protected:
         const game::BWorldMapDragger* dragger = game::BWorldMapDragger::Instance();
         return dragger && dragger->IsMovingAllowed();
     }
-    void PressPlay() {
-        engine::Button* play = world->Find("Play Button")->GetComponent<engine::Button>();
-        const engine::Vec2 centre = play->gameObject().GetComponent<engine::RectTransform>()->GetScreenRect().Center();
-        engine::Input::PushPointer({engine::PointerEvent::Type::Down, 0, 0, centre});
-        StepFrame();
-        engine::Input::PushPointer({engine::PointerEvent::Type::Up, 0, 0, centre});
-    }
     // Cream pixels (the loading label and dots) in the screen's lower right corner.
     int SignPixels(const fs::path& _png) const {
         const platform::SurfacePtr shot = testing_support::RenderFrame(*world, _png.string());
@@ -65,8 +56,11 @@ TEST_F(OpeningSceneTest, FromPlayTheIslandOpensOnTheDesignsTimingsWithASignThatT
     game::PlayerManager::SetActiveGirl(game::Alien::Cinderjack);
     game::SaveLoadManager::Save();
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Title"));
-    Step(1.0);
-    PressPlay();
+    Step(4.0);
+    // The title's way into a run (Play takes it while the tutorial is on; after the tutorial Play
+    // opens the workbench).
+    ASSERT_TRUE(game::BTitleOverlay::Instance());
+    game::BTitleOverlay::Instance()->GoToGameplay();
     const fs::path folder = fs::path(::testing::TempDir()) / ("opening-" + std::to_string(getpid()));
     fs::create_directories(folder);
 

@@ -17,6 +17,7 @@
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/sdl/SdlHandles.h"
+#include "game/app/GameStatics.h"
 #include "src/AppBoot.h"
 #include "tests/support/ScreenshotPixels.h"
 
@@ -33,7 +34,7 @@ TEST(TitleScene, HeadlessScreenshotShowsTheTitleTheSeaAndThePlayButton) {
     fs::remove_all(folder);
     const std::string png = (folder / "out.png").string();
     const std::string data = (folder / "data").string();
-    const std::vector<std::string_view> arguments{"--headless", "--scene", "Title", "--frames", "120", "--window",
+    const std::vector<std::string_view> arguments{"--headless", "--scene", "Title", "--frames", "240", "--window",
                                                   "1280x720", "--screenshot", png, "--data-dir", data};
     ASSERT_EQ(app::AppMain(arguments), 0);
     const platform::SurfacePtr shot(IMG_Load(png.c_str()));
@@ -52,6 +53,7 @@ TEST(TitleScene, HeadlessScreenshotShowsTheTitleTheSeaAndThePlayButton) {
 }
 
 TEST(TitleScene, PlayButtonPlaysASoundAndChangesSceneThroughTheIntermediateScene) {
+    game::GameStatics::ResetAll();
     engine::Screen::SetSize(2048, 1152);
     engine::Input::Reset();
     engine::World world;
@@ -61,8 +63,8 @@ TEST(TitleScene, PlayButtonPlaysASoundAndChangesSceneThroughTheIntermediateScene
     std::vector<std::string> loaded;
     const engine::ScopedConnection watch(engine::SceneManager::SceneLoaded(),
                                          [&loaded](const std::string& _scene) { loaded.push_back(_scene); });
-    // The title comes out of black; taps get through once the fade lets them.
-    for (int i = 0; i < 60; ++i) world.Step(1.0 / 60.0);
+    // The title comes out of black and its intro brings the Play button in.
+    for (int i = 0; i < 240; ++i) world.Step(1.0 / 60.0);
     engine::Button* play = world.Find("Play Button")->GetComponent<engine::Button>();
     ASSERT_NE(play, nullptr);
     const engine::Rect rect = play->gameObject().GetComponent<engine::RectTransform>()->GetScreenRect();
@@ -74,6 +76,7 @@ TEST(TitleScene, PlayButtonPlaysASoundAndChangesSceneThroughTheIntermediateScene
     EXPECT_NE(world.Find("Sfx Audio Object"), nullptr) << "the click sound plays";
     // Leaving the title fades for 1.5 s, then the intermediate scene loads the destination.
     for (int i = 0; i < 120; ++i) world.Step(1.0 / 60.0);
+    // A new game is in the tutorial: Play starts its first run.
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Gameplay");
     EXPECT_EQ(loaded, (std::vector<std::string>{"empty-debug", "Gameplay"}));
     EXPECT_EQ(world.Find("Play Button"), nullptr);

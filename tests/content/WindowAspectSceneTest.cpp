@@ -95,7 +95,8 @@ TEST_F(WindowAspectSceneTest, TheTitleAndTheFirstHeroineSelectFitEveryWindow) {
         engine::Screen::SetSize(window.width, window.height);
         store.DeleteAll();
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Title"));
-        Step(3.0);
+        // Once the intro has brought every button in.
+        Step(4.0);
         EXPECT_EQ(CutTexts(), std::vector<std::string>{});
         // The title reads: its cream letters are there, whole.
         const platform::SurfacePtr title = testing_support::RenderFrame(*world, (folder / "title.png").string());

@@ -267,8 +267,10 @@ TEST_F(AppBootTest, TheBotWithModsPlaysItsOwnRunAndDefeatsAtLeastAsMany) {
 
 TEST_F(AppBootTest, BotGoesThroughTheBootAndAcceptsTheAgreementUnlessTheSceneFlagSaysOtherwise) {
     const std::string data = (folder / "data").string();
-    EXPECT_NE(BotSummary({"--headless", "--bot", "--seconds", "120", "--seed", "2", "--data-dir", data}).find("ended: at the title"),
-              std::string::npos);
+    // Through the boot, then Play on the title: the tutorial's run is under way.
+    const std::string summary = BotSummary({"--headless", "--bot", "--seconds", "120", "--seed", "2", "--data-dir", data});
+    EXPECT_EQ(summary.find("ended: at the title"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("rooms entered 0,"), std::string::npos) << summary;
     const auto stored = StoredRecord(folder / "data");
     ASSERT_TRUE(stored) << stored.Error().message;
     EXPECT_TRUE(stored.Value().hasSeenAgreement);

@@ -42,7 +42,7 @@ TEST_F(BGoldCoinPickupTest, TapsDoNothingWithoutAReadyPauseOverlay) {
     Tap(*coin);
     EXPECT_EQ(PlayerManager::GoldCount(), 0u) << "paused";
     BPauseOverlay::IsPaused = false;
-    world->Destroy(world->Find("Pause Overlay"));
+    world->Destroy(&BPauseOverlay::Instance()->gameObject());
     StepFrames(1);
     Tap(*coin);
     EXPECT_EQ(PlayerManager::GoldCount(), 0u) << "a scene that cannot be paused takes no taps";

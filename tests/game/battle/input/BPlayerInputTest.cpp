@@ -414,13 +414,9 @@ TEST_F(BPlayerInputTest, ReducedLayoutWithoutAnEnemyHealthDisplayOnlySlidesTheRo
 }
 
 TEST_F(BPlayerInputTest, BackKeyOpensThePauseOverlayOnlyWhenNothingElseHoldsIt) {
-    // The pause overlay says so each time it is opened.
-    const engine::LogCapture log;
-    const auto pauses = [&log] {
-        int count = 0;
-        const std::string_view said = "The pause screen";
-        for (std::size_t at = log.Text().find(said); at != std::string::npos; at = log.Text().find(said, at + 1)) ++count;
-        return count;
+    const auto opened = [] {
+        const game::BPauseOverlay* pause = game::BPauseOverlay::Instance();
+        return pause && pause->gameObject().ActiveSelf();
     };
     engine::GameObject* overlay = world->CreateObject("Some Overlay");
     overlay->AddComponent<OpenOverlay>();
@@ -439,7 +435,6 @@ TEST_F(BPlayerInputTest, BackKeyOpensThePauseOverlayOnlyWhenNothingElseHoldsIt) 
                  {"an overlay is open", true, false, true, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const int before = pauses();
         game::BPauseOverlay::IsPaused = c.paused;
         if (game::BPauseOverlay* pause = game::BPauseOverlay::Instance(); pause && !c.hooked)
             world->Destroy(&pause->gameObject());
@@ -450,7 +445,8 @@ TEST_F(BPlayerInputTest, BackKeyOpensThePauseOverlayOnlyWhenNothingElseHoldsIt) 
         StepFrames(1);
         KeyTo(Key::Escape, true);
         KeyTo(Key::Escape, false);
-        EXPECT_EQ(pauses() - before, c.opens ? 1 : 0);
+        EXPECT_EQ(opened(), c.opens);
+        if (opened()) game::BPauseOverlay::Instance()->gameObject().SetActive(false);
     }
 }
 

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/render/TextMeasure.h"
+#include "engine/ui/UIText.h"
+#include "game/core/BattleManager.h"
+#include "game/ui/BPauseOverlay.h"
+#include "platform/sdl/SdlFonts.h"
+#include "src/AppBoot.h"
+#include "tests/content/MenuScene.h"
+#include "tests/support/ScreenshotPixels.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::CountNear;
+
+// The menus drawn as a window would show them, with the real fonts measuring the text. The
+// pictures stay in the test folder for a person to look at.
+class MenuScreenshots : public testing_support::MenuScene {
+protected:
+    void SetUp() override {
+        std::string error;
+        fonts = platform::SdlFonts::Open(platform::FontFiles{}, error);
+        ASSERT_TRUE(fonts) << error;
+        platform::SdlFonts::InstallTextMeasure(fonts);
+    }
+    void TearDown() override {
+        MenuScene::TearDown();
+        engine::TextMeasure::Install({});
+    }
+    platform::SurfacePtr Shot(const std::string& _name) {
+        const fs::path file = fs::path(::testing::TempDir()) / ("skerry-" + _name + "-" + std::to_string(getpid()) + ".png");
+        platform::SurfacePtr shot = testing_support::RenderFrame(*world, file.string());
+        EXPECT_TRUE(shot) << file;
+        return shot;
+    }
+    // The screen rectangle of a named object's label, in whole pixels.
+    SDL_Rect LabelRect(std::string_view _object) const {
+        const auto* label = Object(_object)->GetComponentInChildren<engine::UIText>();
+        const engine::Rect r = label->gameObject().GetComponent<engine::RectTransform>()->GetScreenRect();
+        return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
+    }
+    std::shared_ptr<platform::SdlFonts> fonts;
+};
+
+TEST_F(MenuScreenshots, OptionsSettingsAndArabicRightAlignedShapedText) {
+    OpenTitle();
+    const platform::SurfacePtr title = Shot("title");
+    ASSERT_TRUE(title);
+    // The cream title letters across the top.
+    EXPECT_GT(CountNear(title.get(), {400, 100, 480, 120}, engine::Color::Hex(0xfff4d6), 24), 3000);
+
+    Tap("Options Button");
+    Step(1.0);
+    const platform::SurfacePtr options = Shot("options");
+    ASSERT_TRUE(options);
+    // The orange settings button in the middle of the options panel.
+    EXPECT_GT(CountNear(options.get(), {440, 180, 400, 80}, engine::Color::Hex(0xf26b3a), 30), 8000);
+
+    Tap("Settings Button");
+    Step(1.0);
+    const SDL_Rect music = LabelRect("Music Row");
+    const platform::SurfacePtr english = Shot("settings");
+    ASSERT_TRUE(english);
+    const engine::Color cream = engine::Color::Hex(0xfff4d6);
+    const SDL_Rect left{music.x, music.y, music.w / 3, music.h}, right{music.x + music.w * 2 / 3, music.y, music.w / 3, music.h};
+    EXPECT_GT(CountNear(english.get(), left, cream, 40), 200) << "English reads from the left";
+    EXPECT_EQ(CountNear(english.get(), right, cream, 40), 0);
+
+    Tap("Language Button");
+    Step(1.0);
+    Shot("language");
+    Tap("ar Button");
+    AwaitDialog();
+    Answer(true);
+    Step(0.5);
+    const platform::SurfacePtr arabic = Shot("settings-arabic");
+    ASSERT_TRUE(arabic);
+    EXPECT_GT(CountNear(arabic.get(), right, cream, 40), 200) << "Arabic reads from the right";
+    EXPECT_EQ(CountNear(arabic.get(), left, cream, 40), 0);
+}
+
+TEST_F(MenuScreenshots, PauseInABattleDimsTheFightAndShowsThePanel) {
+    app::SkipTutorialInSave();
+    ASSERT_TRUE(StartGameplay());
+    ASSERT_TRUE(StepUntil([] { return game::BattleManager::InBattle(); }, 40.0));
+    world->Destroy(bot.Get());
+    for (int attempt = 0; attempt < 10 && !game::BPauseOverlay::IsPaused; ++attempt) {
+        Tap("Pause Button");
+        Step(0.5);
+    }
+    Step(0.5);
+    ASSERT_TRUE(game::BPauseOverlay::IsPaused);
+    const platform::SurfacePtr shot = Shot("pause");
+    ASSERT_TRUE(shot);
+    // The orange resume button on the panel at the right.
+    EXPECT_GT(CountNear(shot.get(), {900, 180, 300, 80}, engine::Color::Hex(0xf26b3a), 30), 5000);
+}
+
+}  // namespace
