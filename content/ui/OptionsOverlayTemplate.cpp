@@ -72,7 +72,8 @@ game::LocalizedText* LabelOf(Button& _button) { return _button.gameObject().GetC
 RectTransform& BuildControlsPanel(World& _world, GameObject& _root, game::BControlsPanel*& _panel) {
     RectTransform& panel = MakeSlidingPanel(_world, _root, "Controls Panel", "Controls/Header");
     GameObject& face = panel.gameObject();
-    const float listTop = PanelSize.y / 2.0f - 16.0f - HeaderHeight - 24.0f, listBottom = -PanelSize.y / 2.0f + 290.0f;
+    // Room for every action's row; the message and the reset share the strip below, side by side.
+    const float listTop = PanelSize.y / 2.0f - 16.0f - HeaderHeight - 24.0f, listBottom = -PanelSize.y / 2.0f + 200.0f;
     menu::SettingsList list(_world, face, {0.0f, (listTop + listBottom) / 2.0f}, {PanelSize.x - 120.0f, listTop - listBottom});
     auto& controls = *face.AddComponent<game::BControlsPanel>();
     const Ref<game::BControlsPanel> self(&controls);
@@ -90,12 +91,15 @@ RectTransform& BuildControlsPanel(World& _world, GameObject& _root, game::BContr
             panel->OnChooseAction(action);
         });
     }
-    UIText& message = MakeTermLabel(_world, face, game::BControlsPanel::HintTerm, 44.0f, {0.0f, listBottom - 80.0f},
-                                    {PanelSize.x - 140.0f, 120.0f}, Cream);
+    const float stripY = (listBottom - PanelSize.y / 2.0f) / 2.0f - 4.0f, resetWidth = 420.0f;
+    const float messageWidth = PanelSize.x - 120.0f - resetWidth - 30.0f;
+    UIText& message = MakeTermLabel(_world, face, game::BControlsPanel::HintTerm, 40.0f,
+                                    {-PanelSize.x / 2.0f + 60.0f + messageWidth / 2.0f, stripY}, {messageWidth, 160.0f}, Cream);
+    message.gameObject().name = "Controls Message";
     message.gameObject().AddComponent<game::AlignText>();
     controls.message = message.gameObject().GetComponent<game::LocalizedText>();
-    Button& reset = MakeButton(_world, face, "Reset Controls Button", "Controls/Reset", {0.0f, -PanelSize.y / 2.0f + 100.0f},
-                               {700.0f, 110.0f}, CancelFill);
+    Button& reset = MakeButton(_world, face, "Reset Controls Button", "Controls/Reset",
+                               {PanelSize.x / 2.0f - 60.0f - resetWidth / 2.0f, stripY}, {resetWidth, 120.0f}, CancelFill);
     reset.onClick.Add([self] {
         game::BControlsPanel* panel = self.Get();
         const Options* options = Options::Instance();

@@ -49,6 +49,10 @@ TEST_F(RemappedControlsSceneTest, ARemappedKeyActsInBattleAndTheOldOneNoLonger) 
     game::AutoPlayer& bot = Play(1.0);
     ASSERT_TRUE(StepUntil([] { return game::BattleManager::InBattle(); }, 40.0));
     engine::Destroy(&bot);
+    // The bot plays with the bindings too: whatever it still holds goes up, and its blow lands.
+    engine::Input::PushKey(Key::L, false);
+    engine::Input::PushKey(Key::K, false);
+    Step(1.0);
     game::BPlayerInput* input = game::BPlayerInput::Instance();
     ASSERT_NE(input, nullptr);
     game::BAgent* heroine = game::PlayerLeadAgent();
