@@ -6,6 +6,7 @@
 
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/AppName.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -14,6 +15,8 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/DesktopNotifications.h"
+#include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/LocalAdvertService.h"
 #include "engine/l10n/Localization.h"
 #include "engine/services/Network.h"
@@ -24,7 +27,10 @@
 #include "engine/store/Paths.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/ui/PointerRouter.h"
+#include "game/app/ADBMobileController.h"
 #include "game/app/AdMob.h"
+#include "game/app/AppBackgroundNotifications.h"
+#include "game/app/BSponsorshipManager.h"
 #include "game/app/GameStatics.h"
 #include "game/core/PlayerManager.h"
 #include "game/core/SaveInspector.h"
@@ -38,6 +44,7 @@
 #include "game/ui/UnsavedProgressNotice.h"
 #include "game/util/BInternetConnection.h"
 #include "platform/headless/HeadlessHost.h"
+#include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/OpenAlBackend.h"
 #include "platform/sdl/SdlWindowHost.h"
 
@@ -83,6 +90,15 @@ void InstallAdverts(const AppOptions& _options) {
     settings.pingAddress = game::BInternetConnection::pingAddress;
     settings.forceLoaded = _options.adsLoaded;
     engine::RewardedAds::Install(std::make_shared<engine::LocalAdvertService>(std::move(settings)));
+}
+
+// Reminders go to the desktop's notification service from a window; a headless run shows none.
+// Analytics events stay in a local file in the data folder.
+void InstallAppServices(bool _headless) {
+    if (_headless) engine::Notifications::Install(nullptr);
+    else engine::Notifications::Install(std::make_shared<engine::DesktopNotifications>(engine::AppName::Get()));
+    engine::Analytics::Install(
+        std::make_shared<engine::JsonLinesAnalytics>(engine::Paths::DataDirectory() / engine::JsonLinesAnalytics::FileName));
 }
 
 // Where the sound comes from: a window plays through OpenAL when the machine has a device; headless
@@ -151,6 +167,12 @@ std::string FirstScene(const AppOptions& _options) {
 
 }  // namespace
 
+void LaunchAppServices() {
+    game::BSponsorshipManager::Launch();
+    game::ADBMobileController::Launch("Skerry");
+    game::AppBackgroundNotifications::Launch();
+}
+
 void SkipTutorialInSave() {
     game::SaveLoadManager::Load();
     game::BTutorialManager::InTutorial = false;
@@ -176,6 +198,8 @@ int RunApp(const AppOptions& _options) {
     if (!_options.dataDir.empty()) engine::Paths::SetDataDirectoryOverride(std::filesystem::path(_options.dataDir));
     InstallNetwork(_options);
     InstallAdverts(_options);
+    platform::SdlImageDecoder::Install();
+    game::BSponsorshipManager::BaseAddress = _options.sponsorshipUrl;
     std::shared_ptr<platform::SdlFonts> fonts;
     if (!OpenFonts(_options, fonts)) return 1;
     InstallAudioBackend(_options.headless);
@@ -187,6 +211,7 @@ int RunApp(const AppOptions& _options) {
         return 1;
     }
     if (folderLock.Result() == engine::DataDirectoryLock::Outcome::Unavailable) engine::Log::Warning("{}", folderLock.Problem());
+    InstallAppServices(_options.headless);
     const std::unique_ptr<engine::KeyValueStore> store = OpenStore();
     const engine::ScopedCurrentStore currentStore(*store);
     LoadTexts();
@@ -216,6 +241,7 @@ int RunApp(const AppOptions& _options) {
     SeedRandom(_options);
     game::UnsavedProgressNotice::Install();
     if (!engine::SceneManager::LoadSceneNow(firstScene)) return 1;
+    LaunchAppServices();
     const engine::Ref<game::AutoPlayer> bot = _options.bot ? &game::AutoPlayer::Launch() : nullptr;
     const auto printSummary = [&bot] {
         if (bot) std::puts(game::AutoPlayer::FormatSummary(bot->Tally()).c_str());

@@ -13,6 +13,10 @@ namespace app {
 // screenshot could not be written, 2 when --scene names no scene of the game.
 int RunApp(const AppOptions& _options);
 
+// Puts the app's services on the persistent manager object of the current world: the sponsorship
+// fetch, the analytics lifecycle and the reminders scheduled while the app is in the background.
+void LaunchAppServices();
+
 // --skip-tutorial: loads the stored progress (a new game's when there is none), marks the scripted
 // tutorial as done and saves it, in the current key-value store.
 void SkipTutorialInSave();

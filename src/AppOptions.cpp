@@ -157,6 +157,13 @@ constexpr AppFlag Flags[] = {
      }},
     {"--ads-loaded", "", "the local advert service has an advert ready without asking the network",
      [](AppOptions& _o, std::string_view) { _o.adsLoaded = true; return std::string(); }},
+    {"--sponsorship-url", "URL", "fetch the sponsors' config.json and pictures from under this http or https address (default: none, nothing is fetched)",
+     [](AppOptions& _o, std::string_view _v) {
+         if ((!_v.starts_with("http://") && !_v.starts_with("https://")) || _v.find_first_of(" \t\r\n") != std::string_view::npos)
+             return Bad("--sponsorship-url", _v, "an http:// or https:// address");
+         _o.sponsorshipUrl = std::string(_v);
+         return std::string();
+     }},
     {"--dump-save", "", "print the stored save as JSON and exit (honours --data-dir; changes nothing)",
      [](AppOptions& _o, std::string_view) { return SetSaveInspection(_o, SaveInspection::Dump); }},
     {"--verify-save", "", "exit 0 when the stored save loads, else print why and exit 1 (honours --data-dir; changes nothing)",

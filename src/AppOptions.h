@@ -43,6 +43,8 @@ struct AppOptions {
     std::string adUnit;
     // The local advert service has an advert ready without asking the network.
     bool adsLoaded = false;
+    // Where the sponsors' configuration and pictures are; empty fetches nothing.
+    std::string sponsorshipUrl;
     // Marks the scripted tutorial as done in the save before the run.
     bool skipTutorial = false;
     // Mods to unlock and equip in the save before the run: slot 1, then slot 2.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/battle/EnemyTemplates.h"
+#include "content/world/BillboardSign.h"
 #include "content/world/RoomArt.h"
 #include "engine/core/World.h"
 #include "engine/scene/Templates.h"
@@ -93,7 +94,10 @@ game::EnvironmentCollectionData RegisterEnvironment(const Look& _look, const Loo
         _s.AddRoundedRect({-930.0f, art::FloorLine - 10.0f, 200.0f, 380.0f}, 30.0f, Color::Hex(0x2a1a0c));
     });
     data.endChunk = AddRoom(_look, "End", 1, [l = _look](ShapeRenderer& _s) { art::Portal(_s, l.frame, l.glow); });
-    data.sponsorship = {AddRoom(_look, "Billboard", 2, [l = _look](ShapeRenderer& _s) { art::Billboard(_s, l.frame); })};
+    data.sponsorship = {AddRoom(_look, "Billboard", 2, [l = _look](ShapeRenderer& _s) {
+        art::Billboard(_s, l.frame);
+        AddBillboardSign(_s);
+    })};
     data.earnStation = AddStation(_look, game::StationType::Earn);
     data.healStation = AddStation(_look, game::StationType::Heal);
     return data;

@@ -82,7 +82,7 @@ void ResetScreensAndMods() {
     BSlowMod::SpeedModifier = 1.0f;
     BSlowDrainMod::DrainModifier = 1.0f;
     BIdleEarnMod::WaitForBringIn = false;
-    BSponsorshipManager::ImageMapping.reset();
+    BSponsorshipManager::ResetStatics();
     engine::Application::Reset();
     Language::ClearPending();
     // The language the player chose is set again from the store at start.

@@ -14,6 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/PointerRouter.h"
+#include "game/app/BBillboardSponsorshipImage.h"
+#include "game/app/BSponsorshipManager.h"
 #include "game/battle/BAgent.h"
 #include "game/battle/BattleLeads.h"
 #include "game/core/BTimerHUD.h"
@@ -39,6 +41,12 @@ namespace game {
 namespace {
 
 using engine::Vec2;
+
+// A room with a billboard sign (whether or not it shows a sponsor's artwork).
+bool IsBillboardRoom(const RoomNode* _room) {
+    const engine::GameObject* handle = _room ? _room->Handle.Get() : nullptr;
+    return handle && handle->GetComponentInChildren<BBillboardSponsorshipImage>() != nullptr;
+}
 
 // The collider's centre in the world, where a tap surely lands on it.
 Vec2 TapPoint(const engine::Collider2D& _collider) {
@@ -77,8 +85,10 @@ void AutoPlayer::Awake() {
     launchedAt = engine::Time::UnscaledTime();
     const engine::Ref<AutoPlayer> self(this);
     roomEntered = engine::ScopedConnection(BWorldMapDragger::HandleEnteredNewRoom,
-                                           [self](std::shared_ptr<RoomNode>, bool _firstTime) {
-                                               if (self && _firstTime) ++self->roomsEntered;
+                                           [self](std::shared_ptr<RoomNode> _room, bool _firstTime) {
+                                               if (!self || !_firstTime) return;
+                                               ++self->roomsEntered;
+                                               if (IsBillboardRoom(_room.get())) ++self->billboardRooms;
                                            });
     goldCollected = engine::ScopedConnection(PlayerManager::HandleGoldCollected, [self](std::uint32_t _old, std::uint32_t _new) {
         if (self && _new > _old) self->gold += _new - _old;
@@ -456,16 +466,18 @@ AutoPlayer::Summary AutoPlayer::Tally() const {
     summary.level = runs > 0 ? lastLevel : PlayerManager::PowerLevel();
     summary.xp = runs > 0 ? lastXp : PlayerManager::XP();
     summary.best = runs > 0 ? lastBest : PlayerManager::BestScore();
+    summary.billboardReady = BSponsorshipManager::CheckIfActive(BSponsorshipManager::billboardKey);
+    summary.billboardRooms = billboardRooms;
     return summary;
 }
 
 std::string AutoPlayer::FormatSummary(const Summary& _summary) {
     return fmt::format(
         "bot: rooms entered {}, gold {}, loot from bodies {}, score {}, enemies defeated {}, stations used {}, runs {}, "
-        "ended: {} after {} s, level {}, xp {}, best {}",
+        "ended: {} after {} s, level {}, xp {}, best {}, billboard {}, billboards {}",
         _summary.roomsEntered, _summary.gold, _summary.bodyLoot, _summary.score, _summary.enemiesDefeated,
         _summary.stationsUsed, _summary.runs, _summary.ending, _summary.secondsPlayed, _summary.level, _summary.xp,
-        _summary.best);
+        _summary.best, _summary.billboardReady ? "ready" : "none", _summary.billboardRooms);
 }
 
 }  // namespace game

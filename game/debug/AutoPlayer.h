@@ -69,6 +69,9 @@ public:
         int level = 0;
         int xp = 0;
         std::uint32_t best = 0;
+        // The "billboard" sponsorship placement holds artwork now, and billboard rooms entered.
+        bool billboardReady = false;
+        int billboardRooms = 0;
     };
 
     // Adds the autoplayer to the persistent manager object of the current world.
@@ -88,7 +91,8 @@ public:
     // What the bot has done so far and how things stand now.
     Summary Tally() const;
     // One line: "bot: rooms entered 3, gold 4, loot from bodies 2, score 30, enemies defeated 0,
-    // stations used 0, runs 1, ended: ... after 95 s, level 2, xp 340, best 30".
+    // stations used 0, runs 1, ended: ... after 95 s, level 2, xp 340, best 30, billboard none,
+    // billboards 0".
     static std::string FormatSummary(const Summary& _summary);
 
 protected:
@@ -135,6 +139,7 @@ private:
     int enemiesDefeated = 0;
     int stationsUsed = 0;
     int bodyLoot = 0;
+    int billboardRooms = 0;
     double launchedAt = 0.0;
     bool sawGameOver = false;
     bool sawTimerRunOut = false;

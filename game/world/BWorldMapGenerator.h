@@ -48,6 +48,10 @@ public:
     const EnvironmentCollectionData* CurrentEnvironmentData() const { return curEnvData; }
     // Rooms without an enemy before the next enemy room; 0 means the next new room holds one.
     int RoomsTillNextEnemySpawn() const { return roomsTillNextEnemySpawn; }
+    // Rooms still to be appended while the "billboard" sponsorship is active before one of them is
+    // a billboard room; testers set it to 1 to see the next appended room become one.
+    int RoomsTillSponsorship() const { return roomsTillSponsorship; }
+    void SetRoomsTillSponsorship(int _rooms) { roomsTillSponsorship = _rooms; }
 
     // Listens to BWorldMapDragger::HandleBeforeEnteredNewRoom: appends the next room and fills
     // the one about to be entered. Nothing unless _isNewRoom.

@@ -63,6 +63,12 @@ TEST(AppOptions, GoodCommandLinesSetWhatTheyName) {
         {{"--mods=ActiveRefresh"}, [](const AppOptions& _o) {
              EXPECT_EQ(_o.mods, (std::vector<game::ModType>{game::ModType::ActiveRefresh}));
          }},
+        {{"--sponsorship-url", "http://127.0.0.1:8080/"}, [](const AppOptions& _o) {
+             EXPECT_EQ(_o.sponsorshipUrl, "http://127.0.0.1:8080/");
+         }},
+        {{"--sponsorship-url=https://cdn.example.com/sponsors"}, [](const AppOptions& _o) {
+             EXPECT_EQ(_o.sponsorshipUrl, "https://cdn.example.com/sponsors");
+         }},
     };
     for (const auto& c : cases) {
         std::string line;
@@ -115,6 +121,9 @@ TEST(AppOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--headless", "--frames", "1", "--seconds", "1"}, "--frames and --seconds cannot be used together"},
         {{"--offline", "--online"}, "--offline and --online cannot be used together"},
         {{"--headless", "--fullscreen"}, "--fullscreen needs a window"},
+        {{"--sponsorship-url", "file:///etc/"}, "--sponsorship-url 'file:///etc/' is not an http:// or https:// address"},
+        {{"--sponsorship-url", "cdn.example.com"}, "--sponsorship-url 'cdn.example.com' is not an http"},
+        {{"--sponsorship-url="}, "--sponsorship-url '' is not an http"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
