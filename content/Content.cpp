@@ -2,6 +2,7 @@
 
 #include "content/audio/Sounds.h"
 #include "content/battle/BattleSounds.h"
+#include "content/boot/BootScene.h"
 #include "content/battle/BattleHud.h"
 #include "content/battle/EffectTemplates.h"
 #include "content/characters/CharacterContent.h"
@@ -15,6 +16,7 @@
 #include "content/scenes/UpgradeScene.h"
 #include "content/ui/UiContent.h"
 #include "content/world/WorldContent.h"
+#include "game/core/SceneNames.h"
 
 namespace content {
 
@@ -30,12 +32,13 @@ void RegisterAll() {
     RegisterModHuds();
     RegisterFriendlyMonsters();
     RegisterCharacters();
+    RegisterBootScenes();
     RegisterTitleScene();
     RegisterCreditsScene();
     RegisterGameplayScene();
     RegisterUpgradeScene();
 }
 
-std::string_view FirstSceneName() { return "Title"; }
+std::string_view FirstSceneName() { return game::SceneNames::Boot; }
 
 }  // namespace content

@@ -161,7 +161,7 @@ int InspectSave(const AppOptions& _options) {
 
 std::string FirstScene(const AppOptions& _options) {
     if (!_options.scene.empty()) return _options.scene;
-    if (_options.bot) return std::string(game::SceneNames::Gameplay);
+    // The bot too starts where a player does, and goes through the boot like one.
     return std::string(content::FirstSceneName());
 }
 
@@ -250,6 +250,8 @@ int RunApp(const AppOptions& _options) {
     if (_options.headless) {
         platform::HeadlessSettings settings;
         settings.frames = _options.HeadlessFrames();
+        if (_options.runs)
+            settings.stopWhen = [&bot, runs = *_options.runs] { return bot && bot->RunsShopped() >= runs; };
         settings.width = size.width;
         settings.height = size.height;
         settings.screenshot = _options.screenshot;

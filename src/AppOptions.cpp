@@ -15,6 +15,9 @@ namespace {
 constexpr int MaximumWindowSide = 16384;
 // Keeps --seconds × 60 inside the frame counter.
 constexpr double MaximumSeconds = 1.0e7;
+constexpr int MaximumRuns = 1000;
+// The frames a --runs run may take at most: a run lasts a few minutes, so ten each is ample.
+constexpr int FramesPerRunAtMost = 10 * 60 * 60;
 
 // The whole text as a number of type T, or nothing.
 template <class T>
@@ -134,8 +137,15 @@ constexpr AppFlag Flags[] = {
      [](AppOptions& _o, std::string_view) { _o.skipTutorial = true; return std::string(); }},
     {"--mods", "A,B", "unlock the named mods and equip them in slots 1 and 2 in the save before the run (Poison, Gear, Heal, Shield, Sap, Drain, IdleEarn, ActiveRefresh, Crit, Slow)",
      SetMods},
-    {"--bot", "", "an autoplayer walks, fights, loots, uses stations and follows the tutorial's hints (from Gameplay unless --scene), takes the results screen's gifts and plays again, run after run; then prints a summary line",
+    {"--bot", "", "an autoplayer goes through the boot like a player (skips the movie and splashes, accepts the agreement), walks, fights, loots, uses stations and follows the tutorial's hints, takes the results screen's gifts, shops at the workbench and plays again, run after run; then prints a summary line",
      [](AppOptions& _o, std::string_view) { _o.bot = true; return std::string(); }},
+    {"--runs", "N", "with --headless --bot: stop once N runs are played and the workbench visit after the last is done",
+     [](AppOptions& _o, std::string_view _v) {
+         const auto n = ParseNumber<int>(_v);
+         if (!n || *n < 1 || *n > MaximumRuns) return Bad("--runs", _v, "a whole number from 1 to 1000");
+         _o.runs = *n;
+         return std::string();
+     }},
     {"--ad-service", "NAME", "who shows rewarded adverts: local (a full-screen test advert, when online; default) or none",
      [](AppOptions& _o, std::string_view _v) {
          if (_v == "local") _o.adService = AdService::Local;
@@ -181,6 +191,7 @@ const AppFlag* FindFlag(std::string_view _name) {
 // Flags that only mean something together with others.
 std::string CheckCombinations(const AppOptions& _o) {
     if (_o.frames && _o.seconds) return "--frames and --seconds cannot be used together";
+    if (_o.runs && (!_o.headless || !_o.bot)) return "--runs needs --headless and --bot";
     if (_o.adsLoaded && _o.adService != AdService::Local) return "--ads-loaded needs --ad-service local";
     if (!_o.headless) {
         if (_o.frames) return "--frames needs --headless";
@@ -197,6 +208,7 @@ std::string CheckCombinations(const AppOptions& _o) {
 int AppOptions::HeadlessFrames() const {
     if (frames) return *frames;
     if (seconds) return std::max(1, static_cast<int>(std::lround(*seconds * FramesPerSecond)));
+    if (runs) return *runs * FramesPerRunAtMost;
     return DefaultHeadlessFrames;
 }
 

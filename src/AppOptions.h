@@ -52,6 +52,8 @@ struct AppOptions {
     // Plays by itself (starting on the gameplay scene unless --scene says otherwise) and prints
     // one summary line at the end.
     bool bot = false;
+    // With the bot: stop after this many runs (and the workbench visit after the last).
+    std::optional<int> runs;
     // --dump-save or --verify-save.
     SaveInspection saveInspection = SaveInspection::None;
     bool help = false;
@@ -60,7 +62,8 @@ struct AppOptions {
     static constexpr WindowSize DefaultWindow{1280, 720};
     static constexpr int FramesPerSecond = 60;
 
-    // Frames a headless run steps: --frames, else --seconds at 60 frames a second, else 120.
+    // Frames a headless run steps: --frames, else --seconds at 60 frames a second, else enough for
+    // --runs, else 120.
     int HeadlessFrames() const;
     WindowSize WindowOrDefault() const { return window.value_or(DefaultWindow); }
 };

@@ -11,6 +11,8 @@ packages=(
   libsqlite3-dev                                        # the save store
   zlib1g-dev                                            # the save's checksum (CRC-32)
   libcurl4-openssl-dev                                  # downloads
+  libavformat-dev libavcodec-dev libavutil-dev          # movies: reading and writing them
+  libswscale-dev libswresample-dev                      # movies: picture and sound conversion
   libnotify-dev                                         # desktop notifications
   libcpp-httplib-dev                                    # the download tests' local HTTP server
   nlohmann-json3-dev libfmt-dev libtweeny-dev           # data files, formatting, easing curves

@@ -96,7 +96,6 @@ RectTransform& BuildControlsPanel(World& _world, GameObject& _root, game::BContr
     UIText& message = MakeTermLabel(_world, face, game::BControlsPanel::HintTerm, 40.0f,
                                     {-PanelSize.x / 2.0f + 60.0f + messageWidth / 2.0f, stripY}, {messageWidth, 160.0f}, Cream);
     message.gameObject().name = "Controls Message";
-    message.gameObject().AddComponent<game::AlignText>();
     controls.message = message.gameObject().GetComponent<game::LocalizedText>();
     Button& reset = MakeButton(_world, face, "Reset Controls Button", "Controls/Reset",
                                {PanelSize.x / 2.0f - 60.0f - resetWidth / 2.0f, stripY}, {resetWidth, 120.0f}, CancelFill);

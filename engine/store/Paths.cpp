@@ -79,4 +79,13 @@ std::filesystem::path Paths::ContentDirectory() {
     return built;
 }
 
+std::filesystem::path Paths::FindContentFile(const std::filesystem::path& _relative) {
+    std::error_code error;
+    const std::filesystem::path shipped = ContentDirectory() / _relative;
+    if (std::filesystem::exists(shipped, error)) return shipped;
+    const std::filesystem::path built = std::filesystem::path(ENGINE_BUILT_CONTENT_DIR) / _relative;
+    if (std::filesystem::exists(built, error)) return built;
+    return shipped;
+}
+
 }  // namespace engine

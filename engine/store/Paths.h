@@ -18,6 +18,10 @@ public:
     // folder, else the first of <exe>/content, <exe>/../content, <exe>/../../content that holds the
     // English text table, else the source tree's content/ this program was built from.
     static std::filesystem::path ContentDirectory();
+    // A data file by its path under content/: in ContentDirectory(), else among the files the build
+    // makes (movies), in the content/ folder of the build tree this program was built in. The
+    // first place's path when neither has it.
+    static std::filesystem::path FindContentFile(const std::filesystem::path& _relative);
 
 private:
     static inline std::optional<std::filesystem::path> dataOverride;

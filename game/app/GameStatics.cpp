@@ -33,6 +33,7 @@
 #include "game/world/BWorldMapDragger.h"
 #include "game/world/BWorldMapGenerator.h"
 #include "game/world/EnvironmentManager.h"
+#include "game/workbench/BCharacterSelect.h"
 
 namespace game {
 
@@ -83,6 +84,7 @@ void ResetScreensAndMods() {
     BSlowDrainMod::DrainModifier = 1.0f;
     BIdleEarnMod::WaitForBringIn = false;
     BSponsorshipManager::ResetStatics();
+    BCharacterSelect::ResetStatics();
     engine::Application::Reset();
     Language::ClearPending();
     // The language the player chose is set again from the store at start.

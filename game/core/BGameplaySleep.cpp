@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/ui/BPauseOverlay.h"
-#include "game/util/GameManagerObject.h"
+#include "game/util/SingletonScriptGenerator.h"
 
 namespace game {
 
@@ -16,9 +16,7 @@ bool IsPaused() { return BPauseOverlay::IsPaused; }
 
 BGameplaySleep* BGameplaySleep::Instance() {
     if (BGameplaySleep* live = instance.Get(); live && !live->IsDestroyPending()) return live;
-    engine::GameObject& manager = FindOrCreateGameManager();
-    BGameplaySleep* found = manager.GetComponent<BGameplaySleep>();
-    instance = found ? found : manager.AddComponent<BGameplaySleep>();
+    instance = SingletonScriptGenerator::Create<BGameplaySleep>();
     return instance.Get();
 }
 

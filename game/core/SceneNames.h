@@ -6,6 +6,9 @@
 // intermediate scene, which frees memory and then loads the destination.
 namespace game::SceneNames {
 
+inline constexpr std::string_view Boot = "Boot";
+// Plays the story movie, then the title.
+inline constexpr std::string_view Story = "Story";
 inline constexpr std::string_view Title = "Title";
 inline constexpr std::string_view Gameplay = "Gameplay";
 inline constexpr std::string_view Upgrade = "Upgrade";

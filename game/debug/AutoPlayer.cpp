@@ -10,10 +10,13 @@
 #include "engine/input/Collider2D.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/PointerRouter.h"
+#include "game/app/BBootupFlowManager.h"
+#include "game/app/QVPopupAgreementManager.h"
 #include "game/app/BBillboardSponsorshipImage.h"
 #include "game/app/BSponsorshipManager.h"
 #include "game/battle/BAgent.h"
@@ -21,6 +24,7 @@
 #include "game/core/BTimerHUD.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
+#include "game/core/SceneNames.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/ui/BGenericConfirmOverlay.h"
 #include "game/ui/BGiftOverlay.h"
@@ -29,6 +33,7 @@
 #include "game/ui/BPauseOverlay.h"
 #include "game/ui/BResultsOverlay.h"
 #include "game/ui/BTitleOverlay.h"
+#include "game/workbench/BUpgradeOverlay.h"
 #include "game/util/GameManagerObject.h"
 #include "game/world/BLootable.h"
 #include "game/world/BPickup.h"
@@ -92,6 +97,8 @@ void AutoPlayer::Awake() {
                                            });
     goldCollected = engine::ScopedConnection(PlayerManager::HandleGoldCollected, [self](std::uint32_t _old, std::uint32_t _new) {
         if (self && _new > _old) self->gold += _new - _old;
+        // Gold goes at the workbench only when a purchase is paid.
+        if (self && _new < _old && BUpgradeOverlay::Instance()) ++self->purchases;
     });
     enemyDefeated = engine::ScopedConnection(BattleManager::HandleDefeatEnemy, [self](BattleCombatant*) {
         if (self) ++self->enemiesDefeated;
@@ -127,7 +134,8 @@ void AutoPlayer::Update() {
         --cooldown;
         return;
     }
-    if (AnswerTitle() || AnswerGift() || AnswerResults() || AnswerHeroineSelect() || AnswerConfirm() || PlayRoom())
+    if (AnswerBoot() || AnswerTitle() || AnswerGift() || AnswerResults() || AnswerHeroineSelect() || AnswerConfirm() ||
+        AnswerWorkbench() || PlayRoom())
         cooldown = FramesBetweenActions;
 }
 
@@ -143,6 +151,22 @@ void AutoPlayer::NoteResults() {
     // The next run is told apart by its own ending.
     sawGameOver = false;
     sawTimerRunOut = false;
+}
+
+bool AutoPlayer::AnswerBoot() {
+    BBootupFlowManager* flow = GetWorld().FindObjectOfType<BBootupFlowManager>();
+    if (!flow) return false;
+    // On the agreement the bot reads on and accepts, once the screen has faded in.
+    if (flow->bfState == BBootupFlowManager::BootupFlowState::Agreement) {
+        const QVPopupAgreementManager* agreement = QVPopupAgreementManager::Instance();
+        if (agreement && agreement->gameObject().ActiveInHierarchy() && SettledFor(agreement->gameObject()))
+            TapButton(*this, agreement->acceptButton.Get());
+        return true;
+    }
+    // The movie and the splashes are skipped as soon as the skip button shows.
+    const engine::Button* skip = flow->SkipButton.Get();
+    if (skip && skip->gameObject().ActiveInHierarchy()) TapButton(*this, skip);
+    return true;
 }
 
 bool AutoPlayer::AnswerGift() {
@@ -177,6 +201,9 @@ bool AutoPlayer::AnswerResults() {
         if (gift && gift->gameObject().ActiveInHierarchy() && TapButton(*this, gift->gameObject().GetComponent<engine::Button>()))
             return true;
     }
+    // On to the workbench to spend the run's gold; straight on to the next run without one.
+    const engine::RectTransform* workbench = results->upgradeButton.Get();
+    if (workbench && TapButton(*this, workbench->gameObject().GetComponent<engine::Button>())) return true;
     if (const engine::RectTransform* play = results->playButton.Get()) TapButton(*this, play->gameObject().GetComponent<engine::Button>());
     return true;
 }
@@ -444,6 +471,8 @@ std::string AutoPlayer::Ending() const {
     const BGirlSelectOverlay* overlay = BGirlSelectOverlay::Instance();
     if (overlay && overlay->gameObject().ActiveInHierarchy()) return "waiting at the heroine select";
     const BWorldMapDragger* dragger = BWorldMapDragger::Instance();
+    if (!dragger && GetWorld().FindObjectOfType<BBootupFlowManager>()) return "still booting";
+    if (!dragger && engine::SceneManager::ActiveSceneName() == SceneNames::Title) return "at the title";
     if (!dragger) return "not on the island";
     if (BWorldMapDragger::ScreenHidden) return "still opening the island";
     const GameState state = BattleManager::CurrentGameState();
@@ -468,16 +497,17 @@ AutoPlayer::Summary AutoPlayer::Tally() const {
     summary.best = runs > 0 ? lastBest : PlayerManager::BestScore();
     summary.billboardReady = BSponsorshipManager::CheckIfActive(BSponsorshipManager::billboardKey);
     summary.billboardRooms = billboardRooms;
+    summary.purchases = purchases;
     return summary;
 }
 
 std::string AutoPlayer::FormatSummary(const Summary& _summary) {
     return fmt::format(
         "bot: rooms entered {}, gold {}, loot from bodies {}, score {}, enemies defeated {}, stations used {}, runs {}, "
-        "ended: {} after {} s, level {}, xp {}, best {}, billboard {}, billboards {}",
+        "ended: {} after {} s, level {}, xp {}, best {}, purchases {}, billboard {}, billboards {}",
         _summary.roomsEntered, _summary.gold, _summary.bodyLoot, _summary.score, _summary.enemiesDefeated,
         _summary.stationsUsed, _summary.runs, _summary.ending, _summary.secondsPlayed, _summary.level, _summary.xp,
-        _summary.best, _summary.billboardReady ? "ready" : "none", _summary.billboardRooms);
+        _summary.best, _summary.purchases, _summary.billboardReady ? "ready" : "none", _summary.billboardRooms);
 }
 
 }  // namespace game

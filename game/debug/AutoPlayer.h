@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
+#include "game/core/GameEnums.h"
 
 namespace engine {
 class Button;
@@ -20,7 +22,8 @@ namespace game {
 class BAgent;
 class BLootable;
 
-// The --bot autoplayer: plays the island the way a player would, through key and pointer events
+// The --bot autoplayer: goes through the boot (skipping the movie and the splashes, accepting the
+// agreement) and plays the island the way a player would, through key and pointer events
 // pushed into engine::Input, and decides from what the game shows. It picks the first heroine it
 // may when the heroine select asks, taps the coins, bodies and stations of the room, says yes to a
 // station's offer, and moves on with the right-arrow key. In battle it strikes with J (pressing
@@ -28,9 +31,10 @@ class BLootable;
 // rests when stamina runs low. While a tutorial hint is up it reads it for a moment and then does
 // what it asks (strike, hold block, hold attack, press anything, open the heroine switch), and
 // leaves the game alone while a hint only asks to be read. On the results screen it takes the free
-// gift when one is offered, opens every gift, and once the screen has settled plays again, run
-// after run. Every decision depends only on the game's state, so a seeded run repeats. Lives on
-// the persistent manager object, so it outlives scene changes.
+// gift when one is offered, opens every gift, and once the screen has settled goes to the
+// workbench, buys what it can by a fixed shopping list (ShoppingList) and plays again, run after
+// run. Every decision depends only on the game's state, so a seeded run repeats. Lives on the
+// persistent manager object, so it outlives scene changes.
 class AutoPlayer : public engine::Component {
 public:
     // Real seconds an overlay must have been showing before the bot answers it (its slide-in).
@@ -69,10 +73,21 @@ public:
         int level = 0;
         int xp = 0;
         std::uint32_t best = 0;
+        // Purchases made at the workbench between runs.
+        int purchases = 0;
         // The "billboard" sponsorship placement holds artwork now, and billboard rooms entered.
         bool billboardReady = false;
         int billboardRooms = 0;
     };
+
+    // What the bot buys at the workbench, first wish first: it buys the first one it can afford
+    // and may have, again and again, then plays on.
+    struct Wish {
+        PurchaseType kind;
+        StatType stat = StatType::Health;
+        AbiltyType ability = AbiltyType::ChargeAttack;
+    };
+    static const std::vector<Wish>& ShoppingList();
 
     // Adds the autoplayer to the persistent manager object of the current world.
     static AutoPlayer& Launch();
@@ -87,12 +102,15 @@ public:
 
     // A run has ended and its results screen has been reached.
     bool RunOver() const { return runs > 0; }
+    // Runs played and followed by a finished visit to the workbench (the progress of each, its
+    // rounds played among it, is saved by then).
+    int RunsShopped() const { return runsShopped; }
 
     // What the bot has done so far and how things stand now.
     Summary Tally() const;
     // One line: "bot: rooms entered 3, gold 4, loot from bodies 2, score 30, enemies defeated 0,
-    // stations used 0, runs 1, ended: ... after 95 s, level 2, xp 340, best 30, billboard none,
-    // billboards 0".
+    // stations used 0, runs 1, ended: ... after 95 s, level 2, xp 340, best 30, purchases 2,
+    // billboard none, billboards 0".
     static std::string FormatSummary(const Summary& _summary);
 
 protected:
@@ -105,6 +123,8 @@ private:
     bool FollowLesson();
     // Counts a results screen once its progress is in and remembers what it left.
     void NoteResults();
+    // Skips the boot's movie and splashes and accepts the agreement.
+    bool AnswerBoot();
     // Presses Play once the title's intro is over.
     bool AnswerTitle();
     bool AnswerPause();
@@ -112,6 +132,9 @@ private:
     bool AnswerResults();
     bool AnswerHeroineSelect();
     bool AnswerConfirm();
+    // Between runs at the workbench: buys by the shopping list, then taps Play.
+    bool AnswerWorkbench();
+    bool BuyWish(const Wish& _wish);
     bool PlayRoom();
     // Taps a body that still has loot to give; true when the tap lands on it.
     bool LootBody(const BLootable& _body);
@@ -133,6 +156,8 @@ private:
     engine::ScopedConnection goldCollected;
     engine::ScopedConnection enemyDefeated;
     engine::ScopedConnection stateSwitch;
+    int purchases = 0;
+    int runsShopped = 0;
     int roomsEntered = 0;
     std::uint32_t gold = 0;
     std::uint32_t bestScore = 0;

@@ -11,7 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 #include "game/core/SaveLoadManager.h"
-#include "game/util/GameManagerObject.h"
+#include "game/util/SingletonScriptGenerator.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ void DestroyObjectOf(AudioSource* _source) { _source->GetWorld().Destroy(&_sourc
 
 BAudioManager* BAudioManager::Instance() {
     if (BAudioManager* live = instance.Get(); live && !live->gameObject().IsDestroyPending()) return live;
-    FindOrCreateGameManager().AddComponent<BAudioManager>();
+    SingletonScriptGenerator::Create<BAudioManager>();
     return instance.Get();
 }
 

@@ -3,15 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/util/BInternetConnection.h"
-#include "game/util/GameManagerObject.h"
+#include "game/util/SingletonScriptGenerator.h"
 
 namespace game {
 
 BCoroutine* BCoroutine::Instance() {
     if (BCoroutine* live = instance.Get(); live && !live->gameObject().IsDestroyPending()) return live;
-    engine::GameObject& manager = FindOrCreateGameManager();
-    BCoroutine* found = manager.GetComponent<BCoroutine>();
-    instance = found ? found : manager.AddComponent<BCoroutine>();
+    instance = SingletonScriptGenerator::Create<BCoroutine>();
     return instance.Get();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlWindowHost.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,9 +11,12 @@
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
+#include "engine/services/WebBrowser.h"
+#include "engine/time/FrameRate.h"
 #include "platform/sdl/SdlDrawer.h"
 #include "platform/sdl/SdlEventMapper.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlWebBrowser.h"
 
 namespace platform {
 
@@ -103,6 +107,11 @@ int SdlWindowHost::Run(engine::World& _world, const FrameBuilder& _buildFrame) {
         engine::Log::Error("cannot make a renderer: {}", SDL_GetError());
         return 1;
     }
+    // Web pages open in the system browser while the window runs; the recording one comes back after.
+    engine::WebBrowser::Install(std::make_unique<SdlWebBrowser>());
+    struct BrowserReset {
+        ~BrowserReset() { engine::WebBrowser::Install(nullptr); }
+    } const browserReset;
     SdlDrawer drawer(renderer.get(), settings.fonts);
     SdlEventMapper mapper;
     // A touch screen changes what the game's hints name (taps instead of keys and clicks).
@@ -139,10 +148,11 @@ int SdlWindowHost::Run(engine::World& _world, const FrameBuilder& _buildFrame) {
             SDL_RenderPresent(renderer.get());
         }
 
-        // The game targets 60 frames a second: faster displays, and renderers whose vsync does not
-        // wait (software ones report it anyway), would otherwise spin.
+        // Paced to the app's frame rate: faster displays, and renderers whose vsync does not wait
+        // (software ones report it anyway), would otherwise spin.
+        const double target = 1.0 / engine::FrameRate::Target();
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
-        if (spent < FrameSeconds) SDL_Delay(static_cast<Uint32>((FrameSeconds - spent) * 1000.0));
+        if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
     }
     return 0;
 }

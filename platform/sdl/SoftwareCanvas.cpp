@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -33,6 +34,17 @@ engine::Color SoftwareCanvas::ReadPixel(int _x, int _y) {
     const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(_y) * surface->pitch;
     const Uint8* p = row + static_cast<std::ptrdiff_t>(_x) * 4;
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+std::vector<std::uint8_t> SoftwareCanvas::ReadPixels() {
+    SDL_RenderFlush(renderer.get());
+    const std::size_t row = static_cast<std::size_t>(surface->w) * 4;
+    std::vector<std::uint8_t> pixels(row * static_cast<std::size_t>(surface->h));
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* from = static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        std::copy(from, from + row, pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+    }
+    return pixels;
 }
 
 std::string SoftwareCanvas::TargetProblem(const std::string& _path) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "platform/sdl/SdlDrawer.h"
@@ -20,6 +22,8 @@ public:
     void Draw(const engine::DrawList& _list) { drawer->Draw(_list); }
     // The pixel as drawn, after the renderer has finished its queued work.
     engine::Color ReadPixel(int _x, int _y);
+    // The whole picture as drawn: RGBA, 4 bytes a pixel, top row first.
+    std::vector<std::uint8_t> ReadPixels();
     // Writes a PNG next to the target and renames it over the target, so a failed write never
     // leaves a torn file; false (and a message in _error) on failure, or when something other than
     // a regular file stands at the target or at the name written first (TargetProblem).

@@ -130,7 +130,7 @@ TEST(GameplayScene, BotRunScreenshotShowsTheRoomWithTheRunTimer) {
     const std::string png = (folder / "walk.png").string();
     const std::string data = (folder / "data").string();
     ::testing::internal::CaptureStdout();
-    ASSERT_EQ(app::AppMain(std::vector<std::string_view>{"--headless", "--bot", "--skip-tutorial", "--seconds", "15",
+    ASSERT_EQ(app::AppMain(std::vector<std::string_view>{"--headless", "--bot", "--scene", "Gameplay", "--skip-tutorial", "--seconds", "15",
                                                          "--seed", "5", "--window", "1280x720", "--screenshot", png,
                                                          "--data-dir", data}),
               0);

@@ -8,6 +8,7 @@
 #include "game/app/GameStatics.h"
 #include "game/core/BattleManager.h"
 #include "game/core/SaveLoadManager.h"
+#include "game/tutorial/BTutorialManager.h"
 #include "game/ui/BPauseOverlay.h"
 #include "game/util/BAudioManager.h"
 #include "src/AppBoot.h"
@@ -17,11 +18,16 @@ namespace {
 
 using game::BPauseOverlay;
 
-// The bot plays the island until a battle is on, then the test takes over.
+// The bot plays the island until a battle is on, then the test takes over. The one-time lessons
+// are all seen, so none holds the game meanwhile.
 class PauseScene : public testing_support::MenuScene {
 protected:
     void SetUp() override {
+        using game::BTutorialManager;
         app::SkipTutorialInSave();
+        BTutorialManager::ShownCharacterSwap = BTutorialManager::ShownTimer = BTutorialManager::ShownStun = true;
+        BTutorialManager::ShownChargeAttackTutorial = BTutorialManager::ShownCounterAttackTutorial = true;
+        game::SaveLoadManager::Save();
         ASSERT_TRUE(StartGameplay());
         ASSERT_TRUE(StepUntil([] { return game::BattleManager::InBattle(); }, 40.0));
         // The bot leaves the screen to the test from here on.

@@ -22,6 +22,7 @@
 #include "game/tutorial/BTutorialManager.h"
 #include "game/ui/BGiftOverlay.h"
 #include "game/ui/BResultsOverlay.h"
+#include "game/workbench/BUpgradeOverlay.h"
 #include "game/world/BWorldMapDragger.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/ShippedTexts.h"
@@ -145,16 +146,10 @@ TEST_F(ResultsSceneTest, TheWorkbenchExitLeadsToTheWorkbenchAndOnBackToTheTitle)
     Tap(*BResultsOverlay::Instance()->upgradeButton);
     ASSERT_TRUE(StepUntil([] { return engine::SceneManager::ActiveSceneName() == "Upgrade"; }, 5.0));
     Step(1.0);
-    // Until it is built, the workbench says it is on its way and offers the title.
-    bool coming = false;
-    const engine::Button* back = nullptr;
-    for (const engine::UIText* label : world->FindObjectsOfType<engine::UIText>()) {
-        coming = coming || label->text.starts_with("The workbench is on its way.");
-        if (label->text == "Back to title") back = label->transform().GetParent()->gameObject().GetComponent<engine::Button>();
-    }
-    EXPECT_TRUE(coming);
-    ASSERT_NE(back, nullptr);
-    Tap(*back);
+    const game::BUpgradeOverlay* workbench = game::BUpgradeOverlay::Instance();
+    ASSERT_NE(workbench, nullptr);
+    ASSERT_NE(workbench->titleButton.Get(), nullptr);
+    Tap(*workbench->titleButton);
     EXPECT_TRUE(StepUntil([] { return engine::SceneManager::ActiveSceneName() == "Title"; }, 5.0));
 }
 

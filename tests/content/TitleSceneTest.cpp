@@ -34,8 +34,8 @@ TEST(TitleScene, HeadlessScreenshotShowsTheTitleTheSeaAndThePlayButton) {
     fs::remove_all(folder);
     const std::string png = (folder / "out.png").string();
     const std::string data = (folder / "data").string();
-    const std::vector<std::string_view> arguments{"--headless", "--frames",     "240", "--window", "1280x720",
-                                                  "--screenshot", png, "--data-dir", data};
+    const std::vector<std::string_view> arguments{"--headless", "--scene", "Title", "--frames", "240", "--window",
+                                                  "1280x720", "--screenshot", png, "--data-dir", data};
     ASSERT_EQ(app::AppMain(arguments), 0);
     const platform::SurfacePtr shot(IMG_Load(png.c_str()));
     ASSERT_TRUE(shot) << IMG_GetError();

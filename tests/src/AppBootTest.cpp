@@ -124,7 +124,7 @@ std::string BotSummary(std::vector<std::string_view> _arguments) {
 TEST_F(AppBootTest, SkipTutorialMarksTheTutorialDoneInTheSaveAndKeepsTheRest) {
     const std::string data = (folder / "data").string();
     // A first play: the bot picks a heroine, and the new game's record starts in the tutorial.
-    BotSummary({"--headless", "--bot", "--seconds", "6", "--seed", "3", "--data-dir", data});
+    BotSummary({"--headless", "--bot", "--scene", "Gameplay", "--seconds", "6", "--seed", "3", "--data-dir", data});
     const auto first = StoredRecord(folder / "data");
     ASSERT_TRUE(first) << first.Error().message;
     EXPECT_TRUE(first.Value().inTutorial);
@@ -162,7 +162,7 @@ TEST_F(AppBootTest, AStoreThatCannotBeWrittenPlaysOnTheSaveAndSaysNothingIsKept)
     }
     const std::string png = (folder / "shot.png").string();
     const std::string dataDir = data.string();
-    const std::vector<std::string_view> run = {"--headless", "--bot", "--seconds", "4", "--seed", "4", "--window", "640x360",
+    const std::vector<std::string_view> run = {"--headless", "--bot", "--scene", "Gameplay", "--seconds", "4", "--seed", "4", "--window", "640x360",
                                                "--screenshot", png, "--data-dir", dataDir};
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open((data / engine::SqliteStore::FileName).c_str(), &other), SQLITE_OK);
@@ -229,8 +229,8 @@ TEST_F(AppBootTest, TheBotWithModsPlaysItsOwnRunAndDefeatsAtLeastAsMany) {
     // Poison and crit send the same seeded run another way, and this run does no worse for them.
     const std::string data = (folder / "data").string();
     const std::string plain =
-        BotSummary({"--headless", "--bot", "--skip-tutorial", "--seconds", "120", "--seed", "3", "--data-dir", data + "1"});
-    const std::string modded = BotSummary({"--headless", "--bot", "--skip-tutorial", "--mods", "Poison,Crit", "--seconds",
+        BotSummary({"--headless", "--bot", "--scene", "Gameplay", "--skip-tutorial", "--seconds", "120", "--seed", "3", "--data-dir", data + "1"});
+    const std::string modded = BotSummary({"--headless", "--bot", "--scene", "Gameplay", "--skip-tutorial", "--mods", "Poison,Crit", "--seconds",
                                            "120", "--seed", "3", "--data-dir", data + "2"});
     EXPECT_NE(plain, modded);
     const auto defeated = [](const std::string& _summary) {
@@ -241,13 +241,31 @@ TEST_F(AppBootTest, TheBotWithModsPlaysItsOwnRunAndDefeatsAtLeastAsMany) {
     EXPECT_GT(defeated(plain), 0) << plain;
 }
 
-TEST_F(AppBootTest, BotStartsOnTheGameplaySceneUnlessTheSceneFlagSaysOtherwise) {
+TEST_F(AppBootTest, BotGoesThroughTheBootAndAcceptsTheAgreementUnlessTheSceneFlagSaysOtherwise) {
     const std::string data = (folder / "data").string();
-    EXPECT_NE(BotSummary({"--headless", "--bot", "--frames", "30", "--data-dir", data}).find("waiting at the heroine select"),
+    // Through the boot, then Play on the title: the tutorial's run is under way.
+    const std::string summary = BotSummary({"--headless", "--bot", "--seconds", "120", "--seed", "2", "--data-dir", data});
+    EXPECT_EQ(summary.find("ended: at the title"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("rooms entered 0,"), std::string::npos) << summary;
+    const auto stored = StoredRecord(folder / "data");
+    ASSERT_TRUE(stored) << stored.Error().message;
+    EXPECT_TRUE(stored.Value().hasSeenAgreement);
+
+    const std::string other = (folder / "other").string();
+    EXPECT_NE(BotSummary({"--headless", "--bot", "--scene", "Gameplay", "--frames", "30", "--data-dir", other})
+                  .find("waiting at the heroine select"),
               std::string::npos);
-    EXPECT_NE(BotSummary({"--headless", "--bot", "--scene", "Title", "--frames", "30", "--data-dir", data})
-                  .find("ended: not on the island"),
-              std::string::npos);
+}
+
+TEST_F(AppBootTest, AFirstStartLeavesANewGamesSaveThatVerifies) {
+    const std::string data = (folder / "data").string();
+    ASSERT_EQ(Skerry({"--headless", "--seconds", "10", "--data-dir", data}), 0);
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(Skerry({"--verify-save", "--data-dir", data}), 0);
+    ::testing::internal::GetCapturedStdout();
+    const auto stored = StoredRecord(folder / "data");
+    ASSERT_TRUE(stored) << stored.Error().message;
+    EXPECT_FALSE(stored.Value().hasSeenAgreement);
 }
 
 }  // namespace

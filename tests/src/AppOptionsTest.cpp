@@ -52,6 +52,11 @@ TEST(AppOptions, GoodCommandLinesSetWhatTheyName) {
              EXPECT_TRUE(_o.bot);
              EXPECT_TRUE(_o.skipTutorial);
          }},
+        {{"--headless", "--bot", "--runs", "8"}, [](const AppOptions& _o) {
+             EXPECT_EQ(_o.runs, 8);
+             // Frames enough for every run; the bot stops the run itself.
+             EXPECT_GE(_o.HeadlessFrames(), 8 * 60 * 60 * 5);
+         }},
         {{"--scene", "Title"}, [](const AppOptions& _o) {
              EXPECT_FALSE(_o.bot);
              EXPECT_FALSE(_o.skipTutorial);
@@ -118,6 +123,8 @@ TEST(AppOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--frames", "10"}, "--frames needs --headless"},
         {{"--seconds", "1"}, "--seconds needs --headless"},
         {{"--screenshot", "a.png"}, "--screenshot needs --headless"},
+        {{"--headless", "--runs", "2"}, "--runs needs --headless and --bot"},
+        {{"--headless", "--bot", "--runs", "0"}, "a whole number from 1 to 1000"},
         {{"--headless", "--frames", "1", "--seconds", "1"}, "--frames and --seconds cannot be used together"},
         {{"--offline", "--online"}, "--offline and --online cannot be used together"},
         {{"--headless", "--fullscreen"}, "--fullscreen needs a window"},

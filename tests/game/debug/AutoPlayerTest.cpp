@@ -80,7 +80,8 @@ TEST_F(AutoPlayerTest, FightsItsWayOnLootsTheFallenAndTakesEveryCoin) {
 // The bot's summary line of a headless run on a fresh data dir.
 std::string BotRun(const fs::path& _data, std::string_view _seed, std::string_view _seconds = "600", bool _skipTutorial = true) {
     const std::string data = _data.string();
-    std::vector<std::string_view> arguments{"--headless", "--bot", "--seconds", _seconds, "--seed", _seed, "--data-dir", data};
+    std::vector<std::string_view> arguments{"--headless", "--bot", "--scene", "Gameplay", "--seconds", _seconds, "--seed", _seed,
+                                            "--data-dir", data};
     if (_skipTutorial) arguments.push_back("--skip-tutorial");
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(app::AppMain(arguments), 0);
