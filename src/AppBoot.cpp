@@ -34,6 +34,8 @@
 #include "game/app/GameStatics.h"
 #include "game/core/PlayerManager.h"
 #include "game/core/SaveInspector.h"
+#include "game/core/ComfortSettings.h"
+#include "game/core/ControlBindings.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/core/SceneNames.h"
 #include "game/debug/AutoPlayer.h"
@@ -214,6 +216,8 @@ int RunApp(const AppOptions& _options) {
     const engine::ScopedCurrentStore currentStore(*store);
     LoadTexts();
     game::LanguageSetting::Restore();
+    game::ControlBindings::Load();
+    game::ComfortSettings::Load();
     if (_options.skipTutorial) SkipTutorialInSave();
     if (!_options.mods.empty()) EquipModsInSave(_options.mods);
 

@@ -11,9 +11,11 @@
 #include "engine/anim/SkeletalAnimation.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "game/ui/BReducedFlashGuard.h"
 
 namespace content::characters {
 
@@ -29,6 +31,8 @@ namespace {
 constexpr const char* Streaks = "Streaks";
 constexpr const char* Cover = "Cover";
 constexpr const char* Glare = "Glare";
+// The glare's brightest alpha.
+constexpr float GlarePeak = 0.85f;
 constexpr const char* Name = "Name";
 constexpr const char* StreakSlide = "StreakSlide";
 constexpr const char* Band = "Band";
@@ -88,7 +92,7 @@ void Sweep(ClipBuilder& _clip, float _in, float _out, float _end, bool _leave) {
 }
 
 void Glint(ClipBuilder& _clip, float _at) {
-    _clip.Alpha(Glare, {{0.0f, 0.0f}, {_at - 0.04f, 0.0f, Curve::QuadOut}, {_at + 0.03f, 0.85f, Curve::QuadOut}, {_at + 0.15f, 0.0f}});
+    _clip.Alpha(Glare, {{0.0f, 0.0f}, {_at - 0.04f, 0.0f, Curve::QuadOut}, {_at + 0.03f, GlarePeak, Curve::QuadOut}, {_at + 0.15f, 0.0f}});
 }
 
 engine::ClipData FlashClip(const FlashStyle& _style) {
@@ -199,6 +203,11 @@ GameObject* BuildHeroineTransition(engine::World& _world) {
     engine::RectTransform& glareSheet = AddUi(_world, glare, "GlareSheet", {}, {});
     glareSheet.Stretch();
     glareSheet.gameObject().AddComponent<engine::UIImage>()->raycastTarget = false;
+    // With reduced flashing the white glare is a soft tint, and counts against the flash rate.
+    auto* guard = root->AddComponent<game::BReducedFlashGuard>();
+    guard->source = glare.GetComponent<engine::Canvas>();
+    guard->group = glareSheet.gameObject().AddComponent<engine::CanvasGroup>();
+    guard->peakAlpha = GlarePeak;
 
     GameObject& name = AddCanvas(_world, *root, Name, TransitionSortingOrder + 3);
     GameObject& nameSlide = AddUi(_world, name, NameSlide, {}, {1800.0f, 260.0f}).gameObject();

@@ -10,8 +10,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "game/core/ComfortSettings.h"
+#include "game/core/ControlBindings.h"
 #include "game/ui/BBaseUI.h"
+#include "game/ui/BControlsPanel.h"
 #include "game/ui/BOptionsAndSettingsOverlay.h"
+#include "game/ui/AlignText.h"
 #include "game/ui/BOverlayParallax.h"
 #include "game/ui/LocalizedText.h"
 
@@ -50,6 +54,62 @@ void Bind(Button& _button, const Ref<Options>& _options, void (Options::*_action
     });
 }
 
+// The back button in a sliding panel's header.
+Button& MakeHeaderBack(World& _world, GameObject& _face, const std::string& _name) {
+    return MakeButton(_world, _face, _name, "Back", {-PanelSize.x / 2.0f + 150.0f, PanelSize.y / 2.0f - 16.0f - HeaderHeight / 2.0f},
+                      {220.0f, 100.0f}, CancelFill);
+}
+
+// A switch on the right of a settings row: a button whose label shows the setting's value.
+Button& MakeRowSwitch(World& _world, GameObject& _row, const std::string& _name, const std::string& _term, float _x) {
+    const float height = menu::SettingsList::RowHeight - 30.0f;
+    return MakeButton(_world, _row, _name, _term, {_x, 0.0f}, {menu::SettingsList::ControlWidth, height}, HeaderBand);
+}
+
+game::LocalizedText* LabelOf(Button& _button) { return _button.gameObject().GetComponentInChildren<game::LocalizedText>(true); }
+
+// The controls: one row per game action with its key, the line that tells what happened, a reset.
+RectTransform& BuildControlsPanel(World& _world, GameObject& _root, game::BControlsPanel*& _panel) {
+    RectTransform& panel = MakeSlidingPanel(_world, _root, "Controls Panel", "Controls/Header");
+    GameObject& face = panel.gameObject();
+    // Room for every action's row; the message and the reset share the strip below, side by side.
+    const float listTop = PanelSize.y / 2.0f - 16.0f - HeaderHeight - 24.0f, listBottom = -PanelSize.y / 2.0f + 200.0f;
+    menu::SettingsList list(_world, face, {0.0f, (listTop + listBottom) / 2.0f}, {PanelSize.x - 120.0f, listTop - listBottom});
+    auto& controls = *face.AddComponent<game::BControlsPanel>();
+    const Ref<game::BControlsPanel> self(&controls);
+    for (std::size_t i = 0; i < game::ControlBindings::ActionCount; ++i) {
+        const auto action = static_cast<game::GameAction>(i);
+        const std::string id(game::ControlBindings::ActionId(action));
+        GameObject& row = list.AddRow(id + " Row", game::ControlBindings::ActionTerm(action));
+        Button& key = MakeRowSwitch(_world, row, id + " Key Button", game::BControlsPanel::KeyNameTerm, list.ControlX());
+        controls.keyTexts[i] = LabelOf(key);
+        key.onClick.Add([self, action] {
+            game::BControlsPanel* panel = self.Get();
+            const Options* options = Options::Instance();
+            if (!panel || !options || options->Moving()) return;
+            game::BBaseUI::PlayButtonForwardSound();
+            panel->OnChooseAction(action);
+        });
+    }
+    const float stripY = (listBottom - PanelSize.y / 2.0f) / 2.0f - 4.0f, resetWidth = 420.0f;
+    const float messageWidth = PanelSize.x - 120.0f - resetWidth - 30.0f;
+    UIText& message = MakeTermLabel(_world, face, game::BControlsPanel::HintTerm, 40.0f,
+                                    {-PanelSize.x / 2.0f + 60.0f + messageWidth / 2.0f, stripY}, {messageWidth, 160.0f}, Cream);
+    message.gameObject().name = "Controls Message";
+    controls.message = message.gameObject().GetComponent<game::LocalizedText>();
+    Button& reset = MakeButton(_world, face, "Reset Controls Button", "Controls/Reset",
+                               {PanelSize.x / 2.0f - 60.0f - resetWidth / 2.0f, stripY}, {resetWidth, 120.0f}, CancelFill);
+    reset.onClick.Add([self] {
+        game::BControlsPanel* panel = self.Get();
+        const Options* options = Options::Instance();
+        if (!panel || !options || options->Moving()) return;
+        game::BBaseUI::PlayButtonForwardSound();
+        panel->OnResetDefaults();
+    });
+    _panel = &controls;
+    return panel;
+}
+
 game::BOverlayParallax::Layer Drift(int _direction, int _count, float _slow, float _fast, float _small, float _big) {
     game::BOverlayParallax::Layer layer;
     layer.Direction = _direction;
@@ -84,9 +144,7 @@ GameObject& BuildOptionsOverlay(World& _world, GameObject& _languageOverlay) {
     Button& privacy = MakeButton(_world, optionsFace, "Privacy Button", "Options/Privacy", {-230.0f, firstY - 450.0f}, {440.0f, 110.0f}, CancelFill);
     Button& terms = MakeButton(_world, optionsFace, "Terms Button", "Options/Terms", {230.0f, firstY - 450.0f}, {440.0f, 110.0f}, CancelFill);
     Button& debug = MakeButton(_world, optionsFace, "Debug Button", "Options/Debug", {0.0f, firstY - 590.0f}, {440.0f, 100.0f}, CancelFill);
-    Button& closeOptions = MakeButton(_world, optionsFace, "Close Options Button", "Back",
-                                      {-PanelSize.x / 2.0f + 150.0f, PanelSize.y / 2.0f - 16.0f - HeaderHeight / 2.0f},
-                                      {220.0f, 100.0f}, CancelFill);
+    Button& closeOptions = MakeHeaderBack(_world, optionsFace, "Close Options Button");
 
     // The settings: one row per setting, top to bottom.
     RectTransform& settingsPanel = MakeSlidingPanel(_world, root, "Settings Panel", "Settings/Header");
@@ -106,13 +164,20 @@ GameObject& BuildOptionsOverlay(World& _world, GameObject& _languageOverlay) {
                                        {menu::SettingsList::ControlWidth, iconSize - 10.0f}, HeaderBand);
     Button& language = MakeButton(_world, list.AddRow("Language Row", "Settings/Language"), "Language Button",
                                   "LanguageName", {controlX, 0.0f}, {menu::SettingsList::ControlWidth, iconSize - 10.0f}, HeaderBand);
+    Button& controlsRow = list.AddButtonRow("Controls Button", "Settings/Controls", HeaderBand);
+    Button& flashing = MakeRowSwitch(_world, list.AddRow("Flashing Row", "Settings/Flashing"), "Flashing Button",
+                                     game::ComfortSettings::FlashingTerm(), controlX);
+    Button& shake = MakeRowSwitch(_world, list.AddRow("Shake Row", "Settings/Shake"), "Shake Button",
+                                  game::ComfortSettings::ShakeTerm(), controlX);
     Button& reset = list.AddButtonRow("Reset Button", "Settings/ResetData", CancelFill);
-    Button& closeSettings = MakeButton(_world, settingsFace, "Close Settings Button", "Back",
-                                       {-PanelSize.x / 2.0f + 150.0f, PanelSize.y / 2.0f - 16.0f - HeaderHeight / 2.0f},
-                                       {220.0f, 100.0f}, CancelFill);
+    Button& closeSettings = MakeHeaderBack(_world, settingsFace, "Close Settings Button");
 
     // The language chooser sits off to the right with the panels until the language row opens it.
     RectTransform& languageSlot = kit::MakeUiObject(_world, root, "Language Panel", {0.5f, 0.5f}, {}, {10.0f, 10.0f});
+
+    game::BControlsPanel* controlsPanel = nullptr;
+    RectTransform& controls = BuildControlsPanel(_world, root, controlsPanel);
+    Button& closeControls = MakeHeaderBack(_world, controls.gameObject(), "Close Controls Button");
 
     auto& overlay = AddWired<Options>(root, [&](Options& _options) {
         _options.bg = dim;
@@ -120,6 +185,10 @@ GameObject& BuildOptionsOverlay(World& _world, GameObject& _languageOverlay) {
         _options.optionsOverlay = &options;
         _options.settingsOverlay = &settingsPanel;
         _options.languageOverlay = &languageSlot;
+        _options.controlsOverlay = &controls;
+        _options.controlsPanel = controlsPanel;
+        _options.flashingText = LabelOf(flashing);
+        _options.shakeText = LabelOf(shake);
         _options.musicButton = &music;
         _options.sfxButton = &sfx;
         _options.enabledMusic = menuicons::MusicOn();
@@ -143,6 +212,10 @@ GameObject& BuildOptionsOverlay(World& _world, GameObject& _languageOverlay) {
     Bind(sfx, self, &Options::OnToggleSfxMute);
     Bind(notifications, self, &Options::OnNotifications);
     Bind(reset, self, &Options::OnResetData);
+    Bind(controlsRow, self, &Options::OnControls);
+    Bind(flashing, self, &Options::OnToggleReducedFlashing);
+    Bind(shake, self, &Options::OnCycleShake);
+    Bind(closeControls, self, &Options::OnCloseControls, true);
     Bind(closeSettings, self, &Options::OnCloseSettings, true);
     const Ref<GameObject> chooser(&_languageOverlay);
     language.onClick.Add([self, chooser] {

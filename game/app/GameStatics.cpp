@@ -9,6 +9,8 @@
 #include "game/core/BGameplayInit.h"
 #include "game/core/BTimerHUD.h"
 #include "game/core/BattleManager.h"
+#include "game/core/ComfortSettings.h"
+#include "game/core/ControlBindings.h"
 #include "game/core/DesignValuesTimer.h"
 #include "game/core/GiftSpawner.h"
 #include "game/core/PlayerManager.h"
@@ -102,6 +104,8 @@ void GameStatics::ResetAll() {
     SaveLoadManager::ApplyNewGame();
     GiftSpawner::TimeSinceFreeGiftTierCapped = GiftSpawner::TimePoint::min();
     BTutorialManager::ClearLessonControls();
+    ControlBindings::Reset();
+    ComfortSettings::Reset();
     ResetDebugSwitches();
     ResetRunValues();
     ResetScreensAndMods();

@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/TransformShakes.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/core/ComfortSettings.h"
 
 namespace game {
 
@@ -31,6 +32,9 @@ void BCameraShake::CustomShake(engine::Vec2 _amount, float _time) {
     // The running shake ends first, putting the camera back where it rested.
     engine::TweenSystem::Current().Complete(&gameObject());
     positionBeforeShake = transform().localPosition;
+    // The player's shake strength scales every shake; off shakes nothing.
+    _amount = _amount * ComfortSettings::ShakeScale();
+    if (_amount.x == 0.0f && _amount.y == 0.0f) return;
     float pixelsPerUnit = 1.0f;
     if (const engine::Camera2D* camera = gameObject().GetComponent<engine::Camera2D>()) pixelsPerUnit = camera->PixelsPerUnit();
     if (pixelsPerUnit <= 0.0f) pixelsPerUnit = 1.0f;

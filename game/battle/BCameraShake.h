@@ -9,7 +9,7 @@ namespace game {
 // Shakes the camera it sits on: small, medium and big shakes sized from the screen, and a game
 // shake that grows with the damage dealt. A new shake completes the running one first.
 // Magnitudes are screen pixels; the shake moves the camera by as many world units as make them
-// at its current zoom.
+// at its current zoom, scaled by the player's shake strength (ComfortSettings).
 class BCameraShake : public engine::Component {
 public:
     static BCameraShake* Instance() { return instance.Get(); }

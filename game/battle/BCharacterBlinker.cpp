@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
+#include "game/core/ComfortSettings.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ BCharacterBlinker* BCharacterBlinker::AddBlinkForDuration(engine::GameObject& _o
 void BCharacterBlinker::Begin() {
     if (!mr) return;
     timer = 0.0f;
+    phaseOn = false;
     if (Toggle()) return;
     if (gameObject().ActiveInHierarchy() && IsEnabled()) blinkRoutine = StartRoutine(Blink());
 }
@@ -52,7 +54,10 @@ bool BCharacterBlinker::Toggle() {
         Stop();
         return true;
     }
-    SetFlag(!renderer->blink);
+    // Every white phase is a flash: with reduced flashing one refused by the flash rate stays dark,
+    // and the beat goes on.
+    phaseOn = !phaseOn;
+    SetFlag(phaseOn && ComfortSettings::AllowFlash());
     timer += periodicity * 0.5f;
     if (duration != UntilStopped && timer >= duration - TimerSlack) {
         Stop();
@@ -67,6 +72,7 @@ void BCharacterBlinker::SetFlag(bool _on) {
 
 void BCharacterBlinker::Stop() {
     StopRoutine(blinkRoutine);
+    phaseOn = false;
     SetFlag(false);
 }
 

@@ -47,6 +47,8 @@ private:
     engine::Routine Blink();
 
     engine::RoutineHandle blinkRoutine;
+    // The beat is in its white half.
+    bool phaseOn = false;
 };
 
 }  // namespace game

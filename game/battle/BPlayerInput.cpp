@@ -22,6 +22,7 @@
 #include "game/ui/BBaseOverlay.h"
 #include "game/ui/BGirlSelectOverlay.h"
 #include "game/ui/BPauseOverlay.h"
+#include "game/core/ControlBindings.h"
 
 namespace game {
 
@@ -161,7 +162,7 @@ void BPlayerInput::Update() {
     ReadDesktopControls();
 
     BPauseOverlay* pause = BPauseOverlay::Instance();
-    if (engine::Input::GetKeyDown(engine::Key::Escape) && pause && !BPauseOverlay::IsPaused &&
+    if (ControlBindings::BackDown() && pause && !BPauseOverlay::IsPaused &&
         BTutorialManager::AllowedToPause && !BBaseOverlay::AnyOpen())
         pause->Pause();
 }
@@ -188,12 +189,11 @@ void BPlayerInput::ReleaseFrom(HeldSource& _source, bool _attack) {
 
 void BPlayerInput::ReadDesktopControls() {
     using engine::Input;
-    using engine::Key;
     // A tap that goes down and up between two frames still presses before it releases.
-    if (Input::GetKeyDown(Key::J)) PressFrom(attackKey, attackButton, true);
-    if (Input::GetKeyUp(Key::J)) ReleaseFrom(attackKey, true);
-    if (Input::GetKeyDown(Key::K)) PressFrom(blockKey, blockButton, false);
-    if (Input::GetKeyUp(Key::K)) ReleaseFrom(blockKey, false);
+    if (ControlBindings::Down(GameAction::Attack)) PressFrom(attackKey, attackButton, true);
+    if (ControlBindings::Up(GameAction::Attack)) ReleaseFrom(attackKey, true);
+    if (ControlBindings::Down(GameAction::Block)) PressFrom(blockKey, blockButton, false);
+    if (ControlBindings::Up(GameAction::Block)) ReleaseFrom(blockKey, false);
 
     for (const engine::PointerEvent& event : Input::PointerEvents()) {
         if (event.pointerId != MouseId) continue;

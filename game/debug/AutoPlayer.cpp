@@ -40,6 +40,7 @@
 #include "game/world/BPickup.h"
 #include "game/world/BStation.h"
 #include "game/world/BWorldMapDragger.h"
+#include "game/core/ControlBindings.h"
 
 namespace game {
 
@@ -231,13 +232,13 @@ void AutoPlayer::StopWatchingEnemy() {
 
 void AutoPlayer::HoldBlock(bool _hold) {
     if (_hold == blockHeld) return;
-    engine::Input::PushKey(engine::Key::K, _hold);
+    engine::Input::PushKey(ControlBindings::KeyFor(GameAction::Block), _hold);
     blockHeld = _hold;
 }
 
 void AutoPlayer::HoldAttack(bool _hold) {
     if (_hold == attackHeld) return;
-    engine::Input::PushKey(engine::Key::J, _hold);
+    engine::Input::PushKey(ControlBindings::KeyFor(GameAction::Attack), _hold);
     attackHeld = _hold;
 }
 
@@ -284,7 +285,7 @@ bool AutoPlayer::FollowLesson() {
                                        portraits->VoltcragPortraitButton})
                 if (button && button->gameObject().ActiveInHierarchy() && TapButton(*this, button.Get())) break;
     } else {
-        PressKey(engine::Key::J);
+        PressKey(ControlBindings::KeyFor(GameAction::Attack));
     }
     return true;
 }
@@ -317,7 +318,7 @@ bool AutoPlayer::Fight() {
     }
     const bool tired = heroine->Stamina < StaminaReserve;
     if (heroine->IsStunned() || tired || untilLanding <= StrikeCutoffSeconds) return true;
-    PressKey(engine::Key::J);
+    PressKey(ControlBindings::KeyFor(GameAction::Attack));
     strikeCooldown = FramesBetweenStrikes;
     return true;
 }
@@ -427,7 +428,7 @@ bool AutoPlayer::PlayRoom() {
     }
     if (!dragger->IsMovingAllowed() || !dragger->CurrentRoom->Right) return false;
     if (rightHalfCoin) return TapWorld(*rightHalfCoin);
-    PressKey(engine::Key::Right);
+    PressKey(ControlBindings::KeyFor(GameAction::MoveOn));
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/SceneNames.h"
 #include "game/ui/BEmptySceneDebug.h"
 #include "game/ui/GraphicTweens.h"
+#include "game/core/ControlBindings.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ void BBaseOverlay::OnEnable() {
 }
 
 void BBaseOverlay::Update() {
-    if (!canCallEscape || !engine::Input::GetKeyDown(engine::Key::Escape)) return;
+    if (!canCallEscape || !ControlBindings::BackDown()) return;
     canCallEscape = false;
     try {
         onEscape();

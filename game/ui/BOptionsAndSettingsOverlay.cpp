@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/l10n/Localization.h"
 #include "engine/render/Image.h"
 #include "engine/services/WebBrowser.h"
@@ -14,9 +15,12 @@
 #include "game/app/GameNotifications.h"
 #include "game/app/QVPopupAgreementManager.h"
 #include "game/app/WebAddresses.h"
+#include "game/core/ComfortSettings.h"
+#include "game/core/ControlBindings.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/core/SceneNames.h"
 #include "game/debug/BDebugOverlay.h"
+#include "game/ui/BControlsPanel.h"
 #include "game/ui/BEmptySceneDebug.h"
 #include "game/ui/BGenericConfirmOverlay.h"
 #include "game/ui/BLanguageOverlay.h"
@@ -61,16 +65,18 @@ void BOptionsAndSettingsOverlay::OnDestroy() {
 
 void BOptionsAndSettingsOverlay::Start() {
     if (engine::UIImage* image = bg.Get()) image->color.a = 0.0f;
-    for (engine::RectTransform* panel : {optionsOverlay.Get(), settingsOverlay.Get(), languageOverlay.Get()})
+    for (engine::RectTransform* panel : {optionsOverlay.Get(), settingsOverlay.Get(), languageOverlay.Get(), controlsOverlay.Get()})
         if (panel) panel->anchoredPosition.x = canvasWidth;
 }
 
 void BOptionsAndSettingsOverlay::OnEnable() {
     BBaseOverlay::OnEnable();
     inSettings = false;
-    for (engine::RectTransform* panel : {optionsOverlay.Get(), settingsOverlay.Get()})
+    inControls = false;
+    for (engine::RectTransform* panel : {optionsOverlay.Get(), settingsOverlay.Get(), controlsOverlay.Get()})
         if (panel) panel->anchoredPosition.x = canvasWidth;
     RefreshNotificationTexts();
+    RefreshComfortTexts();
     RefreshSoundButtons();
     allowedToClick = false;
     if (engine::UIImage* image = bg.Get()) {
@@ -121,6 +127,38 @@ void BOptionsAndSettingsOverlay::OnCloseSettings() {
     MovePanel(settingsOverlay.Get(), canvasWidth, 0.0f);
 }
 
+void BOptionsAndSettingsOverlay::OnControls() {
+    if (!allowedToClick) return;
+    allowedToClick = false;
+    inControls = true;
+    MovePanel(settingsOverlay.Get(), -canvasWidth, 0.0f, AllowClicks());
+    MovePanel(controlsOverlay.Get(), 0.0f, 0.0f);
+}
+
+void BOptionsAndSettingsOverlay::OnCloseControls() {
+    if (!allowedToClick) return;
+    allowedToClick = false;
+    inControls = false;
+    if (BControlsPanel* controls = controlsPanel.Get()) controls->CancelCapture();
+    SaveLoadManager::Save();
+    MovePanel(settingsOverlay.Get(), 0.0f, 0.0f, AllowClicks());
+    MovePanel(controlsOverlay.Get(), canvasWidth, 0.0f);
+}
+
+void BOptionsAndSettingsOverlay::OnToggleReducedFlashing() {
+    if (!allowedToClick) return;
+    ComfortSettings::SetReducedFlashing(!ComfortSettings::ReducedFlashing());
+    SaveLoadManager::Save();
+    RefreshComfortTexts();
+}
+
+void BOptionsAndSettingsOverlay::OnCycleShake() {
+    if (!allowedToClick) return;
+    ComfortSettings::CycleShake();
+    SaveLoadManager::Save();
+    RefreshComfortTexts();
+}
+
 void BOptionsAndSettingsOverlay::OnCloseOptions() {
     if (!allowedToClick) return;
     allowedToClick = false;
@@ -168,10 +206,13 @@ void BOptionsAndSettingsOverlay::OnNotifications() {
 void BOptionsAndSettingsOverlay::OnResetData() {
     if (!allowedToClick) return;
     BGenericConfirmOverlay::SpawnConfirm(resetHeader, resetBody, resetConfirm, [] {
-        // The language is a setting, not progress: it survives the reset like the mute switches.
+        // The language, the keys and the comfort settings are settings, not progress: they survive
+        // the reset like the mute switches.
         const std::string language = engine::Localization::Current().CurrentLanguage();
         SaveLoadManager::SaveDefaultValues();
         LanguageSetting::Apply(language);
+        ControlBindings::Store();
+        ComfortSettings::Store();
         BEmptySceneDebug::GoToScene(SceneNames::Title, true);
     }, {});
 }
@@ -210,12 +251,28 @@ void BOptionsAndSettingsOverlay::RefreshNotificationTexts() {
         if (LocalizedText* label = text.Get()) label->SetTerm(term);
 }
 
+void BOptionsAndSettingsOverlay::RefreshComfortTexts() {
+    if (LocalizedText* text = flashingText.Get()) text->SetTerm(ComfortSettings::FlashingTerm());
+    if (LocalizedText* text = shakeText.Get()) text->SetTerm(ComfortSettings::ShakeTerm());
+}
+
 void BOptionsAndSettingsOverlay::onEscape() {
     // A dialog or the language chooser over the options takes the back key itself.
     const BLanguageOverlay* language = BLanguageOverlay::Instance();
     // So does a panel still moving: the press is not lost, the next one counts.
     if ((language && language->gameObject().ActiveInHierarchy()) || GetWorld().FindObjectOfType<BGenericConfirmOverlay>() ||
         Moving()) {
+        setCanCallEscapeTrue();
+        return;
+    }
+    // Escape gives up waiting for a new key; any other key the controls panel takes itself.
+    if (BControlsPanel* controls = controlsPanel.Get(); controls && inControls && controls->Capturing()) {
+        if (engine::Input::GetKeyDown(engine::Key::Escape)) controls->CancelCapture();
+        setCanCallEscapeTrue();
+        return;
+    }
+    if (inControls) {
+        OnCloseControls();
         setCanCallEscapeTrue();
         return;
     }

@@ -17,13 +17,14 @@ class RectTransform;
 
 namespace game {
 
+class BControlsPanel;
 class BOverlayParallax;
 class BTitleOverlay;
 class LocalizedText;
 
 // The options opened from the title: the options panel (settings, credits, rate us, privacy and
 // terms, the developer panel) and the settings panel beside it (the mute switches, notifications,
-// language, the data reset). Panels slide sideways by the canvas width; taps wait while one
+// language, the controls panel, reduced flashing, the screen shake, the data reset). Panels slide sideways by the canvas width; taps wait while one
 // moves. Progress is saved whenever a panel closes. Resident in the title scene, hidden until
 // LaunchOptionsOverlay.
 class BOptionsAndSettingsOverlay : public BBaseOverlay {
@@ -45,6 +46,12 @@ public:
     engine::Ref<engine::RectTransform> optionsOverlay;
     engine::Ref<engine::RectTransform> settingsOverlay;
     engine::Ref<engine::RectTransform> languageOverlay;
+    // The controls panel, reached from the settings like they are from the options.
+    engine::Ref<engine::RectTransform> controlsOverlay;
+    engine::Ref<BControlsPanel> controlsPanel;
+    // The labels of the reduced flashing and screen shake switches.
+    engine::Ref<LocalizedText> flashingText;
+    engine::Ref<LocalizedText> shakeText;
     engine::Ref<engine::Button> musicButton;
     engine::Ref<engine::Button> sfxButton;
     std::shared_ptr<const engine::Image> enabledMusic, disabledMusic, enabledSfx, disabledSfx;
@@ -58,6 +65,7 @@ public:
     float canvasWidth = 2048.0f;
     engine::Ref<BOverlayParallax> parallax;
     bool inSettings = false;
+    bool inControls = false;
 
     void OnSettings();
     void OnCloseSettings();
@@ -71,6 +79,10 @@ public:
     void OnToggleSfxMute();
     void OnResetData();
     void OnNotifications();
+    void OnControls();
+    void OnCloseControls();
+    void OnToggleReducedFlashing();
+    void OnCycleShake();
 
     // A panel is moving (taps wait).
     bool Moving() const { return !allowedToClick; }
@@ -86,6 +98,7 @@ protected:
 private:
     void RefreshSoundButtons();
     void RefreshNotificationTexts();
+    void RefreshComfortTexts();
     // Tweens the panel's x on game time; _done runs when it arrives.
     void MovePanel(engine::RectTransform* _panel, float _to, float _delay, std::function<void()> _done = {});
     std::function<void()> AllowClicks();

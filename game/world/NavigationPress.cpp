@@ -4,12 +4,13 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/PointerRouter.h"
+#include "game/core/ControlBindings.h"
 
 namespace game {
 
 bool NavigationPress::Poll(engine::World& _world) {
     using engine::PointerEvent;
-    bool pressed = engine::Input::GetKeyDown(engine::Key::Right);
+    bool pressed = ControlBindings::Down(GameAction::MoveOn);
     const auto width = static_cast<float>(engine::Screen::Width());
     for (const PointerEvent& event : engine::Input::PointerEvents()) {
         if (event.button != 0) continue;

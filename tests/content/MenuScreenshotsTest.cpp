@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/l10n/Localization.h"
 #include "engine/render/TextMeasure.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 #include "game/core/BattleManager.h"
 #include "game/ui/BPauseOverlay.h"
@@ -82,6 +84,44 @@ TEST_F(MenuScreenshots, OptionsSettingsAndArabicRightAlignedShapedText) {
     ASSERT_TRUE(arabic);
     EXPECT_GT(CountNear(arabic.get(), right, cream, 40), 200) << "Arabic reads from the right";
     EXPECT_EQ(CountNear(arabic.get(), left, cream, 40), 0);
+}
+
+TEST_F(MenuScreenshots, TheComfortRowsAndTheControlsPanelInEnglishAndGerman) {
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(engine::Localization::Current().SetCurrentLanguage(language));
+        OpenTitle();
+        Tap("Options Button");
+        Step(1.0);
+        Tap("Settings Button");
+        Step(1.0);
+        // Scrolled as a drag would, down to the controls row.
+        auto* rows = Object("Rows")->GetComponent<engine::RectTransform>();
+        rows->anchoredPosition.y = -Object("Controls Button Row")->GetComponent<engine::RectTransform>()->anchoredPosition.y;
+        Step(0.2);
+        ASSERT_TRUE(Shot(std::string("settings-comfort-") + language));
+        Tap("Controls Button");
+        Step(1.0);
+        Tap("attack Key Button");
+        engine::Input::PushKey(engine::Key::K, true);
+        StepFrame();
+        engine::Input::PushKey(engine::Key::K, false);
+        StepFrame();
+        const platform::SurfacePtr controls = Shot(std::string("controls-") + language);
+        ASSERT_TRUE(controls);
+        // Every action's row shows whole inside the list, and the message clears the reset button.
+        // The controls' own list: the view above their rows.
+        const engine::GameObject& view = Object("attack Row")->transform().GetParent()->GetParent()->gameObject();
+        const engine::Rect list = view.GetComponent<engine::RectTransform>()->GetScreenRect();
+        for (const char* row : {"attack Row", "block Row", "move_on Row", "back Row"}) {
+            const engine::Rect r = Object(row)->GetComponent<engine::RectTransform>()->GetScreenRect();
+            EXPECT_TRUE(r.y >= list.y - 0.5f && r.y + r.height <= list.y + list.height + 0.5f) << row;
+        }
+        const SDL_Rect message = LabelRect("Controls Message");
+        const SDL_Rect reset = LabelRect("Reset Controls Button");
+        EXPECT_FALSE(SDL_HasIntersection(&message, &reset));
+        EXPECT_GT(CountNear(controls.get(), message, engine::Color::Hex(0xfff4d6), 40), 200) << "the refusal is drawn";
+    }
 }
 
 TEST_F(MenuScreenshots, PauseInABattleDimsTheFightAndShowsThePanel) {

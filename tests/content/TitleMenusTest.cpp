@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/l10n/Localization.h"
 #include "engine/services/WebBrowser.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 #include "game/app/GameNotifications.h"
 #include "game/app/GameStatics.h"
@@ -165,6 +166,10 @@ TEST_F(TitleMenus, DataResetAsksFirstThenErasesProgressAndReturnsToTheTitle) {
     std::vector<std::string> loaded;
     const engine::ScopedConnection watch(engine::SceneManager::SceneLoaded(),
                                          [&loaded](const std::string& _scene) { loaded.push_back(_scene); });
+    // The reset is the list's last row: scrolled into view as a drag would.
+    auto* rows = Object("Rows")->GetComponent<engine::RectTransform>();
+    rows->anchoredPosition.y = -Object("Reset Button Row")->GetComponent<engine::RectTransform>()->anchoredPosition.y;
+    Step(0.2);
     Tap("Reset Button");
     EXPECT_EQ(AwaitDialog(), "Options/ResetHeader");
     Answer(true);
