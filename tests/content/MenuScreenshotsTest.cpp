@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -35,7 +34,9 @@ protected:
         engine::TextMeasure::Install({});
     }
     platform::SurfacePtr Shot(const std::string& _name) {
-        const fs::path file = fs::path(::testing::TempDir()) / ("skerry-" + _name + "-" + std::to_string(getpid()) + ".png");
+        // Named after the test, so a rerun replaces its pictures instead of adding more.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const fs::path file = fs::path(::testing::TempDir()) / ("skerry-" + test + "-" + _name + ".png");
         platform::SurfacePtr shot = testing_support::RenderFrame(*world, file.string());
         EXPECT_TRUE(shot) << file;
         return shot;
