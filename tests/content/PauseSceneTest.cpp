@@ -8,6 +8,7 @@
 #include "game/app/GameStatics.h"
 #include "game/core/BattleManager.h"
 #include "game/core/SaveLoadManager.h"
+#include "game/debug/BDebugOverlay.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/ui/BPauseOverlay.h"
 #include "game/util/BAudioManager.h"
@@ -129,6 +130,18 @@ TEST_F(PauseScene, MuteFromThePauseOverlayHoldsInTheNextRunAndAfterARestartOfThe
     game::GameStatics::ResetAll();
     game::SaveLoadManager::Load();
     EXPECT_TRUE(game::BAudioManager::MusicMuted);
+}
+
+// A tester's way in: the pause panel's debug button opens the in-game panel over the paused
+// battle, and a switch tapped there bends the game.
+TEST_F(PauseScene, TheDebugButtonOpensTheInGamePanelWhoseSwitchesWork) {
+    PauseWithTheHudButton();
+    Tap("Debug Button");
+    Step(0.6);
+    ASSERT_NE(game::BDebugOverlay::Current(), nullptr);
+    ASSERT_FALSE(game::BDebugOverlay::Invincible);
+    Tap("Debug/Invincible");
+    EXPECT_TRUE(game::BDebugOverlay::Invincible);
 }
 
 }  // namespace
