@@ -16,8 +16,14 @@ enum class Key : std::uint8_t {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    // A game controller's buttons in the standard layout: south (A), east (B), right on the d-pad
+    // or the left stick, and start or back. Keys of their own, so a pad plays the same whatever
+    // keyboard keys the player has bound.
+    PadSouth, PadEast, PadRight, PadStart,
     Count
 };
+
+constexpr bool IsPadButton(Key _key) { return _key >= Key::PadSouth && _key < Key::Count; }
 
 // A press, release or move of a finger or mouse button, in screen pixels (origin top-left, y down).
 struct PointerEvent {

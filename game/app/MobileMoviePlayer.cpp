@@ -10,6 +10,7 @@
 #include "engine/render/Image.h"
 #include "engine/store/Paths.h"
 #include "engine/time/Time.h"
+#include "game/core/ControlBindings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
@@ -96,8 +97,8 @@ void MobileMoviePlayer::Update() {
 bool MobileMoviePlayer::SkipAsked() const {
     for (const engine::PointerEvent& event : engine::Input::PointerEvents())
         if (event.type == engine::PointerEvent::Type::Down) return true;
-    return engine::Input::GetKeyDown(engine::Key::Escape) || engine::Input::GetKeyDown(engine::Key::Space) ||
-           engine::Input::GetKeyDown(engine::Key::Enter);
+    return ControlBindings::BackDown() || engine::Input::GetKeyDown(engine::Key::Space) ||
+           engine::Input::GetKeyDown(engine::Key::Enter) || engine::Input::GetKeyDown(engine::Key::PadSouth);
 }
 
 void MobileMoviePlayer::Skip() {

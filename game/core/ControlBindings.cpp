@@ -22,7 +22,9 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> Key
     "K",   "L",    "M",     "N",  "O",    "P",      "Q",     "R",     "S",   "T",
     "U",   "V",    "W",     "X",  "Y",    "Z",      "Num0",  "Num1",  "Num2", "Num3",
     "Num4", "Num5", "Num6", "Num7", "Num8", "Num9", "F1",    "F2",    "F3",  "F4",
-    "F5",  "F6",   "F7",    "F8", "F9",   "F10",    "F11",   "F12"};
+    "F5",  "F6",   "F7",    "F8", "F9",   "F10",    "F11",   "F12",
+    // The pad's buttons have no name here: they are never written in the table.
+    "",    "",     "",      ""};
 
 std::size_t Index(GameAction _action) { return static_cast<std::size_t>(_action); }
 
@@ -33,7 +35,7 @@ Key ControlBindings::KeyFor(GameAction _action) {
 }
 
 ControlBindings::RebindResult ControlBindings::Rebind(GameAction _action, Key _key) {
-    if (Index(_action) >= ActionCount || _key == Key::Unknown || _key >= Key::Count) return {};
+    if (Index(_action) >= ActionCount || _key == Key::Unknown || _key >= Key::Count || engine::IsPadButton(_key)) return {};
     // The device's back key always takes the player back (it is the way out of every screen,
     // the controls panel too), so no other action may have it.
     if (_key == Key::Escape && _action != GameAction::Back) return {false, GameAction::Back};

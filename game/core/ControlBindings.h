@@ -24,16 +24,28 @@ public:
     // J attack, K block, Right move on, Escape pause and back.
     static constexpr Table Defaults{engine::Key::J, engine::Key::K, engine::Key::Right, engine::Key::Escape};
 
+    // The pad's button for each action: fixed, never bound to anything else.
+    static constexpr Table PadButtons{engine::Key::PadSouth, engine::Key::PadEast, engine::Key::PadRight,
+                                      engine::Key::PadStart};
+
     static engine::Key KeyFor(GameAction _action);
-    // The action's key went down, is held, went up this frame.
-    static bool Down(GameAction _action) { return engine::Input::GetKeyDown(KeyFor(_action)); }
-    static bool Held(GameAction _action) { return engine::Input::GetKey(KeyFor(_action)); }
-    static bool Up(GameAction _action) { return engine::Input::GetKeyUp(KeyFor(_action)); }
+    static engine::Key PadButtonFor(GameAction _action) { return PadButtons[static_cast<std::size_t>(_action)]; }
+    // The action's key or pad button went down, is held, went up this frame.
+    static bool Down(GameAction _action) {
+        return engine::Input::GetKeyDown(KeyFor(_action)) || engine::Input::GetKeyDown(PadButtonFor(_action));
+    }
+    static bool Held(GameAction _action) {
+        return engine::Input::GetKey(KeyFor(_action)) || engine::Input::GetKey(PadButtonFor(_action));
+    }
+    static bool Up(GameAction _action) {
+        return engine::Input::GetKeyUp(KeyFor(_action)) || engine::Input::GetKeyUp(PadButtonFor(_action));
+    }
     // The back action's key or the device's back key (Escape), which always takes the player back.
     static bool BackDown() { return Down(GameAction::Back) || engine::Input::GetKeyDown(engine::Key::Escape); }
 
     // Binds _key to _action and keeps the table. Refused (the action that holds the key is
-    // returned, nothing changes) when another action has the key; Unknown is never bound.
+    // returned, nothing changes) when another action has the key; Unknown and the pad's buttons
+    // are never bound.
     struct RebindResult {
         bool bound = false;
         std::optional<GameAction> heldBy;

@@ -26,7 +26,7 @@ void BControlsPanel::OnEnable() {
 void BControlsPanel::Update() {
     if (!capturing) return;
     // Escape is the way back: the overlay's back handling gives up the wait on it.
-    for (auto key = static_cast<std::uint8_t>(Key::Left); key < static_cast<std::uint8_t>(Key::Count); ++key)
+    for (auto key = static_cast<std::uint8_t>(Key::Left); key < static_cast<std::uint8_t>(Key::PadSouth); ++key)
         if (static_cast<Key>(key) != Key::Escape && engine::Input::GetKeyDown(static_cast<Key>(key))) {
             OnKeyPressed(static_cast<Key>(key));
             return;

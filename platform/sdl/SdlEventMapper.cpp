@@ -42,14 +42,14 @@ std::optional<Key> SdlEventMapper::KeyFor(SDL_Keycode _code) {
 
 std::optional<Key> SdlEventMapper::KeyFor(SDL_GameControllerButton _button) {
     switch (_button) {
-        case SDL_CONTROLLER_BUTTON_A: return Key::J;
-        case SDL_CONTROLLER_BUTTON_B: return Key::K;
+        case SDL_CONTROLLER_BUTTON_A: return Key::PadSouth;
+        case SDL_CONTROLLER_BUTTON_B: return Key::PadEast;
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::PadRight;
         case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
         case SDL_CONTROLLER_BUTTON_BACK:
-        case SDL_CONTROLLER_BUTTON_START: return Key::Escape;
+        case SDL_CONTROLLER_BUTTON_START: return Key::PadStart;
         default: return std::nullopt;
     }
 }
@@ -145,8 +145,8 @@ void SdlEventMapper::HandleFinger(const SDL_TouchFingerEvent& _event) {
 void SdlEventMapper::HandleStick(const SDL_ControllerAxisEvent& _event) {
     if (_event.axis != SDL_CONTROLLER_AXIS_LEFTX) return;
     const int value = _event.value;
-    if (value >= StickPress) SetStickKey(Key::Right, stickRight, true);
-    else if (value < StickPress / 2) SetStickKey(Key::Right, stickRight, false);
+    if (value >= StickPress) SetStickKey(Key::PadRight, stickRight, true);
+    else if (value < StickPress / 2) SetStickKey(Key::PadRight, stickRight, false);
     if (value <= -StickPress) SetStickKey(Key::Left, stickLeft, true);
     else if (value > -StickPress / 2) SetStickKey(Key::Left, stickLeft, false);
 }

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlImageDecoder.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <cstring>
 #include <string>
@@ -10,7 +11,16 @@
 
 namespace platform {
 
+SdlImageDecoder::SdlImageDecoder() : installingThread(SDL_ThreadID()) {}
+
 std::optional<engine::DecodedImage> SdlImageDecoder::Decode(std::span<const std::uint8_t> _bytes, std::string& _error) const {
+    std::optional<engine::DecodedImage> image = DecodeOnThisThread(_bytes, _error);
+    if (SDL_ThreadID() != installingThread) SDL_TLSCleanup();
+    return image;
+}
+
+std::optional<engine::DecodedImage> SdlImageDecoder::DecodeOnThisThread(std::span<const std::uint8_t> _bytes,
+                                                                         std::string& _error) {
     const auto header = engine::ImageHeader::Read(_bytes);
     if (!header) {
         _error = "not a PNG or JPEG picture";

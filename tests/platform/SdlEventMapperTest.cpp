@@ -151,11 +151,11 @@ TEST_F(SdlEventMapperTest, ControllerButtonsPressTheGamesKeys) {
     const struct {
         SDL_GameControllerButton button;
         Key key;
-    } cases[] = {{SDL_CONTROLLER_BUTTON_A, Key::J},
-                 {SDL_CONTROLLER_BUTTON_B, Key::K},
-                 {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
-                 {SDL_CONTROLLER_BUTTON_BACK, Key::Escape},
-                 {SDL_CONTROLLER_BUTTON_START, Key::Escape}};
+    } cases[] = {{SDL_CONTROLLER_BUTTON_A, Key::PadSouth},
+                 {SDL_CONTROLLER_BUTTON_B, Key::PadEast},
+                 {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::PadRight},
+                 {SDL_CONTROLLER_BUTTON_BACK, Key::PadStart},
+                 {SDL_CONTROLLER_BUTTON_START, Key::PadStart}};
     for (const auto& c : cases) {
         SCOPED_TRACE(SDL_GameControllerGetStringForButton(c.button));
         Frame({ControllerButton(c.button, true)});
@@ -167,16 +167,16 @@ TEST_F(SdlEventMapperTest, ControllerButtonsPressTheGamesKeys) {
 
 TEST_F(SdlEventMapperTest, StickPressesRightOncePastTheThresholdAndReleasesNearTheCentre) {
     Frame({Stick(20000), Stick(25000)});
-    EXPECT_TRUE(Input::GetKeyDown(Key::Right));
+    EXPECT_TRUE(Input::GetKeyDown(Key::PadRight));
     // Wobbling between the press and release points neither releases nor presses again.
     Frame({Stick(12000), Stick(17000)});
-    EXPECT_TRUE(Input::GetKey(Key::Right));
-    EXPECT_FALSE(Input::GetKeyDown(Key::Right));
+    EXPECT_TRUE(Input::GetKey(Key::PadRight));
+    EXPECT_FALSE(Input::GetKeyDown(Key::PadRight));
     Frame({Stick(2000)});
-    EXPECT_TRUE(Input::GetKeyUp(Key::Right));
+    EXPECT_TRUE(Input::GetKeyUp(Key::PadRight));
     Frame({Stick(-30000)});
     EXPECT_TRUE(Input::GetKeyDown(Key::Left));
-    EXPECT_FALSE(Input::GetKey(Key::Right));
+    EXPECT_FALSE(Input::GetKey(Key::PadRight));
 }
 
 TEST_F(SdlEventMapperTest, BackgroundAndFocusChangesReachTheGameOnce) {

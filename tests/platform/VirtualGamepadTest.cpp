@@ -35,10 +35,10 @@ TEST_F(VirtualGamepadTest, APadPluggedInWhileTheGameRunsPressesTheGamesKeys) {
     const struct {
         SDL_GameControllerButton button;
         Key key;
-    } cases[] = {{SDL_CONTROLLER_BUTTON_A, Key::J},
-                 {SDL_CONTROLLER_BUTTON_B, Key::K},
-                 {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
-                 {SDL_CONTROLLER_BUTTON_START, Key::Escape}};
+    } cases[] = {{SDL_CONTROLLER_BUTTON_A, Key::PadSouth},
+                 {SDL_CONTROLLER_BUTTON_B, Key::PadEast},
+                 {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::PadRight},
+                 {SDL_CONTROLLER_BUTTON_START, Key::PadStart}};
     for (const char* round : {"first pad", "a pad plugged in after the first was pulled out"}) {
         SCOPED_TRACE(round);
         VirtualGamepad pad;
@@ -55,10 +55,10 @@ TEST_F(VirtualGamepadTest, APadPluggedInWhileTheGameRunsPressesTheGamesKeys) {
         }
         pad.StickX(30000);
         Frame();
-        EXPECT_TRUE(Input::GetKeyDown(Key::Right)) << "the left stick pushed right moves on";
+        EXPECT_TRUE(Input::GetKeyDown(Key::PadRight)) << "the left stick pushed right moves on";
         pad.StickX(0);
         Frame();
-        EXPECT_TRUE(Input::GetKeyUp(Key::Right));
+        EXPECT_TRUE(Input::GetKeyUp(Key::PadRight));
         pad.Unplug();
         Frame();
     }

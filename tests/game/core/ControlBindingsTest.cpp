@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/time/Time.h"
 #include "game/app/GameStatics.h"
 #include "game/core/ControlBindings.h"
 #include "tests/support/TempDirectory.h"
@@ -20,6 +21,10 @@ class ControlBindingsTest : public ::testing::Test {
 protected:
     void SetUp() override { game::GameStatics::ResetAll(); }
     void TearDown() override { ControlBindings::Reset(); }
+    static void NextFrame() {
+        engine::Time::BeginFrame(1.0 / 60.0);
+        engine::Input::BeginFrame();
+    }
 
     engine::MemoryStore store;
     engine::ScopedCurrentStore current{store};
@@ -127,10 +132,30 @@ TEST_F(ControlBindingsTest, ADamagedEntryGivesTheDefaultsWithOneLogLine) {
 }
 
 TEST_F(ControlBindingsTest, EveryKeyRoundTripsThroughItsName) {
-    for (auto k = static_cast<int>(Key::Left); k < static_cast<int>(Key::Count); ++k) {
+    for (auto k = static_cast<int>(Key::Left); k < static_cast<int>(Key::PadSouth); ++k) {
         const auto key = static_cast<Key>(k);
         EXPECT_EQ(ControlBindings::KeyFromId(ControlBindings::KeyId(key)), key) << k;
     }
+}
+
+// A pad plays the same whatever the keyboard's bindings: its buttons are never bound, and each
+// still does its action after the action's key has moved.
+TEST_F(ControlBindingsTest, ThePadsButtonsKeepTheirActionsWhenKeysAreRebound) {
+    ASSERT_TRUE(ControlBindings::Rebind(GameAction::Attack, Key::L).bound);
+    ASSERT_TRUE(ControlBindings::Rebind(GameAction::Block, Key::B).bound);
+    for (const GameAction action : {GameAction::Attack, GameAction::Block, GameAction::MoveOn, GameAction::Back}) {
+        const Key pad = ControlBindings::PadButtonFor(action);
+        EXPECT_FALSE(ControlBindings::Rebind(GameAction::MoveOn, pad).bound) << ControlBindings::ActionId(action);
+        engine::Input::PushKey(pad, true);
+        NextFrame();
+        EXPECT_TRUE(ControlBindings::Down(action)) << ControlBindings::ActionId(action);
+        engine::Input::PushKey(pad, false);
+        NextFrame();
+        EXPECT_TRUE(ControlBindings::Up(action)) << ControlBindings::ActionId(action);
+    }
+    EXPECT_EQ(ControlBindings::KeyFor(GameAction::MoveOn), Key::Right);
+    EXPECT_NE(ControlBindings::Serialise({Key::J, Key::K, Key::PadRight, Key::Escape}).find("move_on=;"), std::string::npos)
+        << "a pad button has no name to be written under";
 }
 
 }  // namespace
