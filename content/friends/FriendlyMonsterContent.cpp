@@ -43,16 +43,12 @@ constexpr int PatronThrows = 3;
 constexpr float ShadowHalfWidth = 46.0f;
 constexpr int ShadowOrder = friends::FirstFriendOrder - 1;
 
-game::BAudioManager::Clip Sound(std::string_view _path) {
-    return engine::AudioClips::Exists(_path) ? engine::AudioClips::Load(_path) : nullptr;
-}
-
 game::BBaseFriendlyMonster* AddKind(engine::GameObject& _root, FriendKind _kind) {
     switch (_kind) {
         case FriendKind::Fighter: {
             auto* fighter = _root.AddComponent<game::BFighterFriendlyMonster>();
             fighter->timeInterval = FighterInterval;
-            fighter->actionSound = Sound(friends::FriendSoundPaths::FighterPunch);
+            fighter->actionSound = engine::AudioClips::Find(friends::FriendSoundPaths::FighterPunch);
             return fighter;
         }
         case FriendKind::Guard: return _root.AddComponent<game::BGuardFriendlyMonster>();
@@ -60,14 +56,14 @@ game::BBaseFriendlyMonster* AddKind(engine::GameObject& _root, FriendKind _kind)
             auto* medic = _root.AddComponent<game::BMedicFriendlyMonster>();
             medic->timeInterval = MedicInterval;
             medic->healAmount = MedicHeal;
-            medic->actionSound = Sound(friends::FriendSoundPaths::MedicHeal);
+            medic->actionSound = engine::AudioClips::Find(friends::FriendSoundPaths::MedicHeal);
             return medic;
         }
         case FriendKind::Patron: {
             auto* patron = _root.AddComponent<game::BPatronFriendlyMonster>();
             patron->timeInterval = PatronInterval;
             patron->maxThrows = PatronThrows;
-            patron->actionSound = Sound(friends::FriendSoundPaths::PatronToss);
+            patron->actionSound = engine::AudioClips::Find(friends::FriendSoundPaths::PatronToss);
             return patron;
         }
         case FriendKind::Coach: return _root.AddComponent<game::BCoachFriendlyMonster>();
@@ -93,7 +89,7 @@ engine::GameObject* MakeFriend(engine::World& _world, FriendKind _kind) {
     shape->AddEllipse({0, 0}, {ShadowHalfWidth, ShadowHalfWidth * 0.28f}, engine::Color::Hex(0x000000, 0.35f));
 
     game::BBaseFriendlyMonster* monster = AddKind(*root, _kind);
-    monster->appearSound = Sound(friends::FriendSoundPaths::Appear(_kind));
+    monster->appearSound = engine::AudioClips::Find(friends::FriendSoundPaths::Appear(_kind));
     root->SetActive(true);
     return root;
 }

@@ -24,10 +24,12 @@ namespace {
 // Placeholder clips for the three world-map sounds until dedicated ones are made: the closest
 // interface sounds already registered.
 game::NavEnvSoundEffectsData WorldMapSounds() {
-    const auto load = [](std::string_view _path) {
-        return engine::AudioClips::Exists(_path) ? engine::AudioClips::Load(_path) : nullptr;
-    };
-    return {load("Audio/SFX/button-press"), load("Audio/SFX/button-confirm"), load("Audio/SFX/button-big")};
+    using engine::AudioClips;
+    game::NavEnvSoundEffectsData sounds;
+    sounds.CoinPickupSound = AudioClips::Find("Audio/SFX/button-press");
+    sounds.TimePickupSound = AudioClips::Find("Audio/SFX/button-confirm");
+    sounds.StationActivateSound = AudioClips::Find("Audio/SFX/button-big");
+    return sounds;
 }
 
 engine::ShapeRenderer* AddShapes(engine::World& _world, engine::GameObject& _parent, const char* _name, int _order) {

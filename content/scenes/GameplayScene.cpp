@@ -50,23 +50,21 @@ constexpr Color SeaDeep = Color::Hex(0x0d3a52);
 constexpr int OpeningCoverSortingOrder = 60;
 constexpr int BusySignSortingOrder = 70;
 
-game::BAudioManager::Clip Sound(std::string_view _path) { return AudioClips::Exists(_path) ? AudioClips::Load(_path) : nullptr; }
-
 // The party, with the friendly monsters standing by the heroine under it.
 void BuildNavigationParty(World& _world) {
     GameObject* object = _world.CreateObject("Navigation Party");
     PlaceFriendlyMonsters(*object);
     auto* party = object->AddComponent<game::BPlayerNavParty>();
-    party->gameplayMusic = Sound(SoundPaths::NavigationMusic);
-    party->gameplayHurryupMusic = Sound(SoundPaths::HurryUpMusic);
-    party->gameplayAmbience = Sound(SoundPaths::IslandAmbience);
-    party->victorySting = Sound(SoundPaths::VictorySting);
-    party->gameoverSting = Sound(SoundPaths::GameOverSting);
-    party->screenTransitionInSound = Sound(SoundPaths::TransitionIn);
-    party->screenTransitionOutSound = Sound(SoundPaths::TransitionOut);
-    party->effectsData.cinderjackMove = Sound(SoundPaths::CinderjackMove);
-    party->effectsData.zipstreakMove = Sound(SoundPaths::ZipstreakMove);
-    for (std::string_view step : SoundPaths::VoltcragFootSteps) party->effectsData.voltcragFootSteps.push_back(Sound(step));
+    party->gameplayMusic = AudioClips::Find(SoundPaths::NavigationMusic);
+    party->gameplayHurryupMusic = AudioClips::Find(SoundPaths::HurryUpMusic);
+    party->gameplayAmbience = AudioClips::Find(SoundPaths::IslandAmbience);
+    party->victorySting = AudioClips::Find(SoundPaths::VictorySting);
+    party->gameoverSting = AudioClips::Find(SoundPaths::GameOverSting);
+    party->screenTransitionInSound = AudioClips::Find(SoundPaths::TransitionIn);
+    party->screenTransitionOutSound = AudioClips::Find(SoundPaths::TransitionOut);
+    party->effectsData.cinderjackMove = AudioClips::Find(SoundPaths::CinderjackMove);
+    party->effectsData.zipstreakMove = AudioClips::Find(SoundPaths::ZipstreakMove);
+    for (std::string_view step : SoundPaths::VoltcragFootSteps) party->effectsData.voltcragFootSteps.push_back(AudioClips::Find(step));
 }
 
 // The camera shakes with the hits and leans in for a battle; the fight banner opens each battle.

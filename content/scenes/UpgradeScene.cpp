@@ -116,7 +116,7 @@ void BuildUpgrade(World& _world) {
         _overlay.modContent = &modContent;
         _overlay.playButton = &play;
         _overlay.titleButton = &title;
-        if (AudioClips::Exists(SoundPaths::MenuMusic)) _overlay.upgradeMusic = AudioClips::Load(SoundPaths::MenuMusic);
+        _overlay.upgradeMusic = AudioClips::Find(SoundPaths::MenuMusic);
         _overlay.buttonLockedSprite = art::UpgradeButton(art::ButtonLook::Locked, false);
         _overlay.buttonLockedPressedSprite = art::UpgradeButton(art::ButtonLook::Locked, true);
         _overlay.buttonUnlockedSprite = art::UpgradeButton(art::ButtonLook::Unlocked, false);

@@ -40,17 +40,6 @@ constexpr Vec2 OddsButtonSize{320.0f, 100.0f};
 constexpr Vec2 OddsPanelSize{1360.0f, 820.0f};
 constexpr float RaysSpin = 12.0f;
 
-game::BBaseUI::Clip Sound(std::string_view _path) { return AudioClips::Exists(_path) ? AudioClips::Load(_path) : nullptr; }
-
-UIImage& Picture(World& _world, GameObject& _parent, const std::string& _name, Vec2 _position, Vec2 _size,
-                 std::shared_ptr<const Image> _sprite) {
-    RectTransform& rect = kit::MakeUiObject(_world, _parent, _name, Centre, _position, _size);
-    UIImage* image = rect.gameObject().AddComponent<UIImage>();
-    image->sprite = std::move(_sprite);
-    image->raycastTarget = false;
-    return *image;
-}
-
 GameObject& Group(World& _world, GameObject& _parent, const std::string& _name, Vec2 _position, Vec2 _size) {
     GameObject& group = kit::MakeUiObject(_world, _parent, _name, Centre, _position, _size).gameObject();
     group.SetActive(false);
@@ -70,7 +59,7 @@ Rewards MakeRewards(World& _world, GameObject& _container) {
     Rewards rewards;
     GameObject& gold = Group(_world, _container, "Gold Reward", {0.0f, RewardY}, {520.0f, 150.0f});
     MakePanel(_world, gold, "Plate", {}, {520.0f, 150.0f}, Color::Hex(0x0b1a33, 0.75f), 75.0f);
-    Picture(_world, gold, "Coin", {-150.0f, 0.0f}, {120.0f, 120.0f}, rewardart::CoinIcon());
+    MakePicture(_world, gold, "Coin", {-150.0f, 0.0f}, {120.0f, 120.0f}, rewardart::CoinIcon());
     UIText& amount = kit::MakeLabel(_world, gold, "0", 96.0f, Centre, {70.0f, 0.0f}, {300.0f, 130.0f}, Cream);
     amount.bold = true;
     amount.wordWrap = false;
@@ -79,7 +68,7 @@ Rewards MakeRewards(World& _world, GameObject& _container) {
 
     GameObject& item = Group(_world, _container, "Item Reward", {0.0f, RewardY}, {1100.0f, 190.0f});
     MakePanel(_world, item, "Plate", {}, {1100.0f, 190.0f}, Color::Hex(0x0b1a33, 0.75f), 60.0f);
-    rewards.picture = &Picture(_world, item, "Chip", {-440.0f, 0.0f}, {160.0f, 160.0f}, nullptr);
+    rewards.picture = &MakePicture(_world, item, "Chip", {-440.0f, 0.0f}, {160.0f, 160.0f}, nullptr);
     UIText& name = MakeTermLabel(_world, item, "", 60.0f, {90.0f, 42.0f}, {820.0f, 80.0f}, Cream);
     name.bold = true;
     UIText& description = MakeTermLabel(_world, item, "", 38.0f, {90.0f, -40.0f}, {820.0f, 90.0f}, BodyText);
@@ -134,7 +123,7 @@ GameObject* BuildGiftOverlay(World& _world) {
     MakePanel(_world, container, "Header Band", {0.0f, HeaderY}, {1100.0f, 130.0f}, HeaderBand, 65.0f);
     MakeTermLabel(_world, container, "Gift/Header", 62.0f, {0.0f, HeaderY}, {1040.0f, 120.0f}, Cream).bold = true;
 
-    UIImage& rays = Picture(_world, container, "Purchase Effect", ChestAt, {900.0f, 900.0f}, rewardart::BurstRays());
+    UIImage& rays = MakePicture(_world, container, "Purchase Effect", ChestAt, {900.0f, 900.0f}, rewardart::BurstRays());
     rays.color = Color::Hex(0xffe27a, 0.8f);
     TweenRotate(rays.transform(), 360.0f, RaysSpin).SetEase(Ease::Linear).SetLoops(-1).SetUnscaled();
     rays.gameObject().SetActive(false);
@@ -177,8 +166,8 @@ GameObject* BuildGiftOverlay(World& _world) {
             _overlay.chipDescriptions.push_back({kind, "Chip/" + name + "/Description"});
         }
         _overlay.giftCaptions = GiftCaptions();
-        _overlay.giftDropSound = Sound(SoundPaths::GiftDrop);
-        _overlay.giftOpenSound = Sound(SoundPaths::GiftOpen);
+        _overlay.giftDropSound = AudioClips::Find(SoundPaths::GiftDrop);
+        _overlay.giftOpenSound = AudioClips::Find(SoundPaths::GiftOpen);
         _overlay.giftOddsContainer = &odds;
         _overlay.giftOddsBackground = shade;
     });

@@ -46,7 +46,7 @@ constexpr Color NamePlate = Color::Hex(0x0b1a33, 0.55f);
 // The big button's sound replayed faster or slower: a short cheer per heroine until real voice
 // lines exist. Empty when the sound is not there.
 std::vector<Clip> CheersAt(std::initializer_list<float> _pitches) {
-    const Clip source = AudioClips::Exists(game::BBaseUI::ButtonBigPath) ? AudioClips::Load(game::BBaseUI::ButtonBigPath) : nullptr;
+    const Clip source = AudioClips::Find(game::BBaseUI::ButtonBigPath);
     std::vector<Clip> cheers;
     if (!source || source->Frames() < 2) return cheers;
     const int channels = source->Channels();

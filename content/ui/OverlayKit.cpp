@@ -38,6 +38,15 @@ UIImage& MakePanel(World& _world, GameObject& _parent, const std::string& _name,
     return *image;
 }
 
+UIImage& MakePicture(World& _world, GameObject& _parent, const std::string& _name, Vec2 _position, Vec2 _size,
+                     std::shared_ptr<const Image> _sprite) {
+    RectTransform& rect = kit::MakeUiObject(_world, _parent, _name, Centre, _position, _size);
+    UIImage* image = rect.gameObject().AddComponent<UIImage>();
+    image->sprite = std::move(_sprite);
+    image->raycastTarget = false;
+    return *image;
+}
+
 void MakeFramedPanel(World& _world, GameObject& _parent, Vec2 _size, float _rim, float _radius) {
     const Vec2 rimmed = _size + Vec2{_rim * 2.0f, _rim * 2.0f};
     MakePanel(_world, _parent, "Shadow", {0.0f, -_rim * 3.0f}, rimmed, Color::Black().WithAlpha(0.45f), _radius + _rim);

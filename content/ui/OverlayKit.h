@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +8,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class RectTransform;
 class UIImage;
 class UIText;
@@ -32,6 +34,9 @@ engine::RectTransform& MakeStretched(engine::World& _world, engine::GameObject& 
 // A rounded rectangle centred at _position from the parent's centre.
 engine::UIImage& MakePanel(engine::World& _world, engine::GameObject& _parent, const std::string& _name,
                            engine::Vec2 _position, engine::Vec2 _size, engine::Color _fill, float _radius);
+// A sprite of _size centred at _position from the parent's centre; it takes no taps.
+engine::UIImage& MakePicture(engine::World& _world, engine::GameObject& _parent, const std::string& _name,
+                             engine::Vec2 _position, engine::Vec2 _size, std::shared_ptr<const engine::Image> _sprite);
 // The overlays' panel under _parent: a shadow, a lighter rim of _rim and the night-blue face of _size.
 void MakeFramedPanel(engine::World& _world, engine::GameObject& _parent, engine::Vec2 _size, float _rim, float _radius);
 // A centred label that shows a localisation term.

@@ -106,8 +106,6 @@ SkeletalAnimation& BuildMachine(World& _world, GameObject& _parent) {
     return *animation;
 }
 
-game::BBaseUI::Clip Sound(std::string_view _path) { return AudioClips::Exists(_path) ? AudioClips::Load(_path) : nullptr; }
-
 }  // namespace
 
 std::shared_ptr<const SkeletonData> PrizeMachineSkeleton() {
@@ -170,8 +168,8 @@ GameObject* BuildWinAPrize(World& _world) {
         _machine.spineAnim = &machine;
         _machine.button = &buy;
         _machine.leaveButton = &leave;
-        _machine.purchaseSound = Sound(SoundPaths::Purchase);
-        _machine.stationOpenSound = Sound(SoundPaths::StationOpen);
+        _machine.purchaseSound = AudioClips::Find(SoundPaths::Purchase);
+        _machine.stationOpenSound = AudioClips::Find(SoundPaths::StationOpen);
         _machine.priceTexts = {&price};
         _machine.refusalText = refusal.gameObject().GetComponent<game::LocalizedText>();
     });

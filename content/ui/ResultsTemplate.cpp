@@ -48,15 +48,6 @@ constexpr Color AdvertFill = Color::Hex(0x3a8fd6);
 constexpr Color GiftFill = Color::Hex(0x4f9d69);
 constexpr Color PrizeFill = Color::Hex(0x9a3ce6);
 
-UIImage& Picture(World& _world, GameObject& _parent, const std::string& _name, Vec2 _position, Vec2 _size,
-                 std::shared_ptr<const Image> _sprite) {
-    RectTransform& rect = kit::MakeUiObject(_world, _parent, _name, Centre, _position, _size);
-    UIImage* image = rect.gameObject().AddComponent<UIImage>();
-    image->sprite = std::move(_sprite);
-    image->raycastTarget = false;
-    return *image;
-}
-
 struct Banner {
     RectTransform* rect = nullptr;
     Button* button = nullptr;
@@ -74,7 +65,7 @@ Banner MakeBanner(World& _world, GameObject& _parent, const std::string& _name, 
     MakePanel(_world, object, "Lip", {0.0f, -10.0f}, BannerSize, Color{_fill.r * 0.55f, _fill.g * 0.55f, _fill.b * 0.55f, 1.0f}, 40.0f);
     UIImage& face = MakePanel(_world, object, "Face", {}, BannerSize, _fill, 40.0f);
     const float iconSize = BannerSize.y - 30.0f;
-    banner.icon = &Picture(_world, object, "Icon", {-BannerSize.x / 2.0f + 20.0f + iconSize / 2.0f, 0.0f}, {iconSize, iconSize},
+    banner.icon = &MakePicture(_world, object, "Icon", {-BannerSize.x / 2.0f + 20.0f + iconSize / 2.0f, 0.0f}, {iconSize, iconSize},
                            std::move(_icon))
                        .gameObject();
     UIText& label = MakeTermLabel(_world, object, _term, 40.0f, {iconSize / 2.0f + 10.0f, 0.0f},
@@ -110,13 +101,13 @@ void MakeScoreBlock(World& _world, GameObject& _panel, Panel& _out) {
                                   Cream);
     line.gameObject().name = "Score Line";
     line.bold = true;
-    Picture(_world, line.gameObject(), "Trophy", {-(ScoreSize.x - 160.0f) / 2.0f - 50.0f, 0.0f}, {110.0f, 110.0f},
+    MakePicture(_world, line.gameObject(), "Trophy", {-(ScoreSize.x - 160.0f) / 2.0f - 50.0f, 0.0f}, {110.0f, 110.0f},
             rewardart::TrophyIcon());
     auto* ticker = line.gameObject().AddComponent<game::BScoreTick>();
     ticker->scoreText = &line;
     ticker->scoreTerm = "Results/Score";
     ticker->delay = 0.5f;
-    ticker->newBestSting = AudioClips::Exists(SoundPaths::NewBestSting) ? AudioClips::Load(SoundPaths::NewBestSting) : nullptr;
+    ticker->newBestSting = AudioClips::Find(SoundPaths::NewBestSting);
     // The results sequence switches it on once the best score is known.
     ticker->SetEnabled(false);
     _out.score = &block;
@@ -176,7 +167,7 @@ GameObject* BuildResultsOverlay(World& _world) {
     const Panel panel = MakeRightPanel(_world, container);
     const Banner advert = MakeBanner(_world, container, "Watch Ad", "Results/WatchAd", 230.0f, AdvertFill, rewardart::AdvertIcon());
     // The currency the advert pays, at the banner's right end.
-    GameObject& currency = Picture(_world, advert.rect->gameObject(), "Currency", {BannerSize.x / 2.0f - 60.0f, 0.0f}, {80.0f, 80.0f},
+    GameObject& currency = MakePicture(_world, advert.rect->gameObject(), "Currency", {BannerSize.x / 2.0f - 60.0f, 0.0f}, {80.0f, 80.0f},
                                    rewardart::CoinIcon())
                                .gameObject();
     const Banner gift = MakeBanner(_world, container, "Free Gift", "Results/FreeGiftNow", 60.0f, GiftFill, rewardart::GiftIcon());

@@ -91,7 +91,7 @@ BCharacterSelect& BuildCharacterSelect(World& _world, GameObject& _parent, Vec2 
         _select.zelImages = portraits;
         _select.fmImages = {&progressPicture};
         _select.saImage = &modPicture;
-        if (AudioClips::Exists(SoundPaths::ButtonConfirm)) _select.charSelectSound = AudioClips::Load(SoundPaths::ButtonConfirm);
+        _select.charSelectSound = AudioClips::Find(SoundPaths::ButtonConfirm);
         _select.aliens = HeroineDescriptors();
     });
     const Ref<BCharacterSelect> self(&carousel);

@@ -38,17 +38,6 @@ constexpr Vec2 PadSize{1060.0f, 400.0f};
 constexpr float SlotStep = 300.0f;
 constexpr Vec2 SlotSize{210.0f, 210.0f};
 
-game::BBaseUI::Clip Sound(std::string_view _path) { return AudioClips::Exists(_path) ? AudioClips::Load(_path) : nullptr; }
-
-UIImage& Picture(World& _world, GameObject& _parent, const std::string& _name, Vec2 _position, Vec2 _size,
-                 std::shared_ptr<const Image> _sprite) {
-    RectTransform& rect = kit::MakeUiObject(_world, _parent, _name, Centre, _position, _size);
-    UIImage* image = rect.gameObject().AddComponent<UIImage>();
-    image->sprite = std::move(_sprite);
-    image->raycastTarget = false;
-    return *image;
-}
-
 UIText& Figure(World& _world, GameObject& _parent, const std::string& _text, float _size, Vec2 _position, Vec2 _box) {
     UIText& label = kit::MakeLabel(_world, _parent, _text, _size, Centre, _position, _box, Cream);
     label.bold = true;
@@ -61,7 +50,7 @@ Button& PictureButton(World& _world, GameObject& _parent, const std::string& _na
                       std::shared_ptr<const Image> _sprite, UIImage** _picture = nullptr) {
     RectTransform& rect = kit::MakeUiObject(_world, _parent, _name, Centre, _position, _size);
     rect.gameObject().AddComponent<game::BNonDrawingGraphic>();
-    UIImage& face = Picture(_world, rect.gameObject(), "Face", {}, _size, std::move(_sprite));
+    UIImage& face = MakePicture(_world, rect.gameObject(), "Face", {}, _size, std::move(_sprite));
     if (_picture) *_picture = &face;
     Button* button = rect.gameObject().AddComponent<Button>();
     button->targetGraphic = &face;
@@ -77,13 +66,13 @@ Inventory MakeInventory(World& _world, GameObject& _container, UIImage*& _coin, 
     Inventory inventory;
     MakePanel(_world, _container, "Inventory Plate", {LeftX, 50.0f}, {600.0f, 640.0f}, Color::Hex(0x0b1a33, 0.8f), 40.0f);
     MakeTermLabel(_world, _container, "Bench/Owned", 44.0f, {LeftX, 320.0f}, {540.0f, 70.0f}, BodyText);
-    _coin = &Picture(_world, _container, "Gear Image", {LeftX - 120.0f, 240.0f}, {100.0f, 100.0f}, rewardart::CoinIcon());
+    _coin = &MakePicture(_world, _container, "Gear Image", {LeftX - 120.0f, 240.0f}, {100.0f, 100.0f}, rewardart::CoinIcon());
     _gold = &Figure(_world, _container, "0", 72.0f, {LeftX + 60.0f, 240.0f}, {260.0f, 100.0f});
     const ChipType kinds[] = {ChipType::Power, ChipType::Defense, ChipType::Utility, ChipType::Wildcard};
     for (int i = 0; i < 4; ++i) {
         const float y = 120.0f - 115.0f * static_cast<float>(i);
         const std::string name(game::ChipTypeNames[static_cast<std::size_t>(kinds[i])]);
-        inventory.images[i] = &Picture(_world, _container, name + " Chip", {LeftX - 170.0f, y}, {100.0f, 100.0f},
+        inventory.images[i] = &MakePicture(_world, _container, name + " Chip", {LeftX - 170.0f, y}, {100.0f, 100.0f},
                                        rewardart::ChipSprite(kinds[i]));
         UIText& caption = MakeTermLabel(_world, _container, "Chip/" + name, 34.0f, {LeftX + 10.0f, y}, {300.0f, 90.0f}, BodyText);
         caption.wordWrap = false;
@@ -102,7 +91,7 @@ game::BWorkbenchUI& BuildChipBench(World& _world) {
     GameObject& container = MakeStretched(_world, root, "Container").gameObject();
     MakeFramedPanel(_world, container, PanelSize, 8.0f, 56.0f);
     MakePanel(_world, container, "Header Band", {0.0f, HeaderY}, {PanelSize.x - 40.0f, 130.0f}, HeaderBand, 44.0f);
-    Picture(_world, container, "Bench Badge", {-800.0f, HeaderY}, {120.0f, 120.0f}, benchart::BenchBadge());
+    MakePicture(_world, container, "Bench Badge", {-800.0f, HeaderY}, {120.0f, 120.0f}, benchart::BenchBadge());
     MakeTermLabel(_world, container, "Bench/Title", 66.0f, {0.0f, HeaderY}, {1200.0f, 120.0f}, Cream).bold = true;
     Button& close = MakeButton(_world, container, "Close Button", "Bench/Close", {760.0f, HeaderY}, {300.0f, 100.0f}, CancelFill);
     benchart::SetLabelSize(close, 30.0f);
@@ -117,13 +106,13 @@ game::BWorkbenchUI& BuildChipBench(World& _world) {
     // The scrap pad with its three sockets; each socket shows the chip placed on it.
     MakeTermLabel(_world, container, "Bench/ScrapHint", 36.0f, {PadX, 305.0f}, {1100.0f, 100.0f}, BodyText);
     GameObject& pad = kit::MakeUiObject(_world, container, "Landing", Centre, {PadX, PadY}, PadSize).gameObject();
-    Picture(_world, pad, "Plate", {}, PadSize, benchart::ScrapPad());
+    MakePicture(_world, pad, "Plate", {}, PadSize, benchart::ScrapPad());
     Button* slots[3] = {};
     UIImage* slotChips[3] = {};
     for (int i = 0; i < 3; ++i) {
         Button& slot = PictureButton(_world, pad, "Slot " + std::to_string(i + 1), {SlotStep * static_cast<float>(i - 1), 10.0f},
                                      SlotSize, benchart::EmptySocket());
-        UIImage& chip = Picture(_world, slot.gameObject(), "Chip", {}, {170.0f, 170.0f}, nullptr);
+        UIImage& chip = MakePicture(_world, slot.gameObject(), "Chip", {}, {170.0f, 170.0f}, nullptr);
         chip.color = Color::White().WithAlpha(0.0f);
         slots[i] = &slot;
         slotChips[i] = &chip;
@@ -167,7 +156,7 @@ game::BWorkbenchUI& BuildChipBench(World& _world) {
             _bench.slotImages[static_cast<std::size_t>(i)] = slotChips[i];
         }
         _bench.scrapButton = &scrap;
-        _bench.scrapSound = Sound(benchsounds::Scrap);
+        _bench.scrapSound = AudioClips::Find(benchsounds::Scrap);
         _bench.ring = &ring;
         _bench.ringPower = choices[0];
         _bench.ringDefense = choices[1];
@@ -182,7 +171,7 @@ game::BWorkbenchUI& BuildChipBench(World& _world) {
                                {game::ScrapEfficiency::Amazing, "Bench/Amazing"}};
         _bench.defaultEfficiency = "Bench/PickChips";
         _bench.landing = &pad;
-        _bench.humLoop = Sound(benchsounds::Hum);
+        _bench.humLoop = AudioClips::Find(benchsounds::Hum);
     });
     // Resident and awake from the start, shown only when launched.
     root.SetActive(false);

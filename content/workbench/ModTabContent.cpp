@@ -40,17 +40,6 @@ constexpr float SlotBarHeight = 190.0f;
 constexpr int DialogSortingOrder = 45;
 constexpr Vec2 DialogSize{1300.0f, 860.0f};
 
-game::BBaseUI::Clip Sound(std::string_view _path) { return AudioClips::Exists(_path) ? AudioClips::Load(_path) : nullptr; }
-
-UIImage& Picture(World& _world, GameObject& _parent, const std::string& _name, Vec2 _position, Vec2 _size,
-                 std::shared_ptr<const Image> _sprite) {
-    RectTransform& rect = kit::MakeUiObject(_world, _parent, _name, Centre, _position, _size);
-    UIImage* image = rect.gameObject().AddComponent<UIImage>();
-    image->sprite = std::move(_sprite);
-    image->raycastTarget = false;
-    return *image;
-}
-
 UIText& Label(World& _world, GameObject& _parent, const std::string& _term, float _size, Vec2 _position, Vec2 _box,
               Color _color, HorizontalAlign _align) {
     UIText& label = MakeTermLabel(_world, _parent, _term, _size, _position, _box, _color);
@@ -76,11 +65,11 @@ GameObject* BuildRow(World& _world) {
     rect->anchorMin = rect->anchorMax = {0.5f, 1.0f};
     rect->pivot = {0.5f, 1.0f};
     rect->sizeDelta = RowSize;
-    UIImage& backing = Picture(_world, row, "Backing", {}, RowSize, nullptr);
+    UIImage& backing = MakePicture(_world, row, "Backing", {}, RowSize, nullptr);
     const float circleX = -RowSize.x * 0.5f + 120.0f;
     std::vector<Ref<UIImage>> segments;
     for (int i = 0; i < 5; ++i) {
-        UIImage& segment = Picture(_world, row, "Level " + std::to_string(i + 1), {circleX, 0.0f}, {206.0f, 206.0f}, nullptr);
+        UIImage& segment = MakePicture(_world, row, "Level " + std::to_string(i + 1), {circleX, 0.0f}, {206.0f, 206.0f}, nullptr);
         segment.shape = ImageShape::Ring;
         segment.ringThickness = 12.0f;
         segment.fillMethod = FillMethod::Radial360;
@@ -88,8 +77,8 @@ GameObject* BuildRow(World& _world) {
         segment.radialStartDegrees = 90.0f - 72.0f * static_cast<float>(i) - 3.0f;
         segments.emplace_back(&segment);
     }
-    UIImage& centre = Picture(_world, row, "Centre", {circleX, 0.0f}, {176.0f, 176.0f}, nullptr);
-    UIImage& icon = Picture(_world, row, "Icon", {circleX, 0.0f}, {140.0f, 140.0f}, nullptr);
+    UIImage& centre = MakePicture(_world, row, "Centre", {circleX, 0.0f}, {176.0f, 176.0f}, nullptr);
+    UIImage& icon = MakePicture(_world, row, "Icon", {circleX, 0.0f}, {140.0f, 140.0f}, nullptr);
     UIText& level = kit::MakeLabel(_world, row, "", 38.0f, Centre, {circleX + 92.0f, 92.0f}, {76.0f, 52.0f}, Cream);
     level.bold = true;
     constexpr float TextX = -45.0f;
@@ -117,8 +106,8 @@ GameObject* BuildRow(World& _world) {
         _row.equipButton = &equip;
         _row.radialPercent = segments;
         _row.restriction = &gate;
-        _row.equipSound = Sound(benchsounds::Equip);
-        _row.unequipSound = Sound(benchsounds::Unequip);
+        _row.equipSound = AudioClips::Find(benchsounds::Equip);
+        _row.unequipSound = AudioClips::Find(benchsounds::Unequip);
     });
     return &row;
 }
@@ -141,7 +130,7 @@ Slots MakeSlotBar(World& _world, GameObject& _content, float _width) {
         const float x = 55.0f + 325.0f * static_cast<float>(i);
         GameObject& slot = kit::MakeUiObject(_world, bar, "Slot " + std::to_string(i + 1), Centre, {x, 0.0f}, {300.0f, 150.0f}).gameObject();
         MakePanel(_world, slot, "Socket", {}, {300.0f, 150.0f}, Color::Hex(0x1b2d4c), 30.0f);
-        UIImage& icon = Picture(_world, slot, "Icon", {-85.0f, 0.0f}, {120.0f, 120.0f}, nullptr);
+        UIImage& icon = MakePicture(_world, slot, "Icon", {-85.0f, 0.0f}, {120.0f, 120.0f}, nullptr);
         icon.SetEnabled(false);
         Label(_world, slot, i == 0 ? "Mods/Slot1" : "Mods/Slot2", 28.0f, {60.0f, 0.0f}, {180.0f, 80.0f}, BodyText,
               HorizontalAlign::Center);
@@ -228,10 +217,10 @@ game::BModUpgradeOverlay& BuildModUpgradeOverlay(World& _world) {
     UIText& body = MakeTermLabel(_world, container, "", 40.0f, {0.0f, 170.0f}, {DialogSize.x - 140.0f, 160.0f}, BodyText);
 
     // What the next level asks: chips beside a chip, gold beside a coin.
-    UIImage& chip = Picture(_world, container, "Chip Requirement", {-330.0f, 10.0f}, {130.0f, 130.0f}, nullptr);
+    UIImage& chip = MakePicture(_world, container, "Chip Requirement", {-330.0f, 10.0f}, {130.0f, 130.0f}, nullptr);
     UIText& chips = kit::MakeLabel(_world, container, "0", 72.0f, Centre, {-180.0f, 10.0f}, {160.0f, 110.0f}, Color::White());
     chips.bold = true;
-    Picture(_world, container, "Gear Requirement", {90.0f, 10.0f}, {120.0f, 120.0f}, rewardart::CoinIcon());
+    MakePicture(_world, container, "Gear Requirement", {90.0f, 10.0f}, {120.0f, 120.0f}, rewardart::CoinIcon());
     UIText& gears = kit::MakeLabel(_world, container, "0", 72.0f, Centre, {260.0f, 10.0f}, {200.0f, 110.0f}, Color::White());
     gears.bold = true;
     UIText& holdings = MakeTermLabel(_world, container, "", 36.0f, {0.0f, -90.0f}, {DialogSize.x - 140.0f, 70.0f}, BodyText);
@@ -259,7 +248,7 @@ game::BModUpgradeOverlay& BuildModUpgradeOverlay(World& _world) {
         _dialog.confirm = &confirm;
         _dialog.cancel = &cancel;
         _dialog.restriction = &gate;
-        _dialog.modUpgradeSound = Sound(benchsounds::ModUpgrade);
+        _dialog.modUpgradeSound = AudioClips::Find(benchsounds::ModUpgrade);
         _dialog.powerChipSprite = rewardart::ChipSprite(game::ChipType::Power);
         _dialog.defenseChipSprite = rewardart::ChipSprite(game::ChipType::Defense);
         _dialog.utilityChipSprite = rewardart::ChipSprite(game::ChipType::Utility);

@@ -122,7 +122,7 @@ void BuildProgressTab(World& _world, GameObject& _content) {
         _tab.confirmBacking = dialog.backing;
         _tab.confirmContent = dialog.content;
         _tab.dialogText = dialog.texts;
-        if (AudioClips::Exists(SoundPaths::NewBestSting)) _tab.rankUpSound = AudioClips::Load(SoundPaths::NewBestSting);
+        _tab.rankUpSound = AudioClips::Find(SoundPaths::NewBestSting);
         _tab.statsParent = &stats;
     });
     const Ref<game::BProgressTab> self(&tab);

@@ -30,10 +30,6 @@ constexpr Vec2 CancelSize{300.0f, 130.0f};
 constexpr float ButtonsY = -230.0f;
 constexpr Color Refused = Color::Hex(0xff8a7a);
 
-game::BBaseUI::Clip Clip(std::string_view _path) {
-    return AudioClips::Exists(_path) ? AudioClips::Load(_path) : nullptr;
-}
-
 struct Layout {
     GameObject* root = nullptr;
     game::LocalizedText* header = nullptr;
@@ -93,10 +89,10 @@ game::BUpgradeConfirm& BuildUpgradeConfirm(World& _world) {
         _dialog.confirm = &confirm;
         _dialog.cancel = &cancel;
         _dialog.refusalMessage = refusal.gameObject().GetComponent<game::LocalizedText>();
-        _dialog.basicPurchaseSound = Clip(SoundPaths::Purchase);
-        _dialog.abilityPurchaseSound = Clip(SoundPaths::ButtonBig);
-        _dialog.modPurchaseSound = Clip(SoundPaths::Purchase);
-        _dialog.modUpgradeSound = Clip(SoundPaths::ButtonBig);
+        _dialog.basicPurchaseSound = AudioClips::Find(SoundPaths::Purchase);
+        _dialog.abilityPurchaseSound = AudioClips::Find(SoundPaths::ButtonBig);
+        _dialog.modPurchaseSound = AudioClips::Find(SoundPaths::Purchase);
+        _dialog.modUpgradeSound = AudioClips::Find(SoundPaths::ButtonBig);
         _dialog.goldSprite = rewardart::CoinIcon();
         _dialog.shardSprite = rewardart::HeartShardIcon();
     });

@@ -26,4 +26,9 @@ std::shared_ptr<const AudioClip> AudioClips::Load(std::string_view _path) {
     return nullptr;
 }
 
+std::shared_ptr<const AudioClip> AudioClips::Find(std::string_view _path) {
+    const auto it = Registry().find(_path);
+    return it != Registry().end() ? it->second : nullptr;
+}
+
 }  // namespace engine

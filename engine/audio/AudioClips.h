@@ -18,6 +18,8 @@ public:
     static bool Exists(std::string_view _path);
     // The clip at the path, or null with one warning per unknown path.
     static std::shared_ptr<const AudioClip> Load(std::string_view _path);
+    // The clip at the path, or null without a word: for sounds a build may leave out.
+    static std::shared_ptr<const AudioClip> Find(std::string_view _path);
 
 private:
     static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Registry();

@@ -66,7 +66,9 @@ TEST(FriendlyMonsters, EachTemplateIsABodyRigAndAShadowUnderItsKindsComponent) {
         const auto* timed = dynamic_cast<const game::BTimeBasedFrienlyMonster*>(monster);
         const bool hasJob = kind == FriendKind::Fighter || kind == FriendKind::Medic || kind == FriendKind::Patron;
         EXPECT_EQ(timed != nullptr, hasJob);
-        if (timed) EXPECT_NE(timed->actionSound, nullptr);
+        if (timed) {
+            EXPECT_NE(timed->actionSound, nullptr);
+        }
     }
 }
 

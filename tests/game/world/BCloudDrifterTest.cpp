@@ -21,7 +21,10 @@ protected:
         engine::GameObject* cloud = world->CreateObject("Cloud", &drifter->transform());
         cloud->transform().localPosition = {_x, 300.0f};
         cloud->AddComponent<engine::ShapeRenderer>()->AddRect({-100, -40, 200, 80}, engine::Color::White());
-        drifter->objectsToDrift.push_back({cloud, _speed});
+        game::DriftingCloudObject drifting;
+        drifting.ObjectToDrift = cloud;
+        drifting.Speed = _speed;
+        drifter->objectsToDrift.push_back(drifting);
         return *cloud;
     }
 
