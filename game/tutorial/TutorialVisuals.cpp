@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "game/ui/GraphicTweens.h"
 
 namespace game {
 
@@ -90,16 +91,7 @@ void TutorialVisuals::ShowHint(const std::string& _text, bool _rightToLeft) {
         text->rightToLeft = _rightToLeft;
         text->color = engine::Color::White();
         text->color.a = 0.0f;
-        const engine::Ref<engine::UIText> label(text);
-        textFade = Tweens()
-                       .To<float>(
-                           text, [label] { return label ? label->color.a : 0.0f; },
-                           [label](float _a) {
-                               if (engine::UIText* live = label.Get()) live->color.a = _a;
-                           },
-                           1.0f, HintFadeTime)
-                       .SetEase(Ease::Linear)
-                       .SetUnscaled();
+        textFade = FadeGraphicAlpha(*text, 1.0f, HintFadeTime);
     }
     if (engine::UIImage* backing = elements.tutorialTextBacking.Get()) {
         backing->color.a = 0.0f;
@@ -111,18 +103,7 @@ void TutorialVisuals::HideHint() {
     hintShown = false;
     textFade.Kill();
     backingFade.Kill();
-    if (engine::UIText* text = elements.tutorialText.Get()) {
-        const engine::Ref<engine::UIText> label(text);
-        textFade = Tweens()
-                       .To<float>(
-                           text, [label] { return label ? label->color.a : 0.0f; },
-                           [label](float _a) {
-                               if (engine::UIText* live = label.Get()) live->color.a = _a;
-                           },
-                           0.0f, HintFadeTime)
-                       .SetEase(Ease::Linear)
-                       .SetUnscaled();
-    }
+    if (engine::UIText* text = elements.tutorialText.Get()) textFade = FadeGraphicAlpha(*text, 0.0f, HintFadeTime);
     if (engine::UIImage* backing = elements.tutorialTextBacking.Get()) backingFade = FadeGraphicAlpha(*backing, 0.0f, HintFadeTime);
 }
 
@@ -142,17 +123,10 @@ engine::UIImage* TutorialVisuals::HandImage(Hand _hand) const {
     return nullptr;
 }
 
-engine::TweenHandle TutorialVisuals::FadeGraphicAlpha(engine::UIImage& _image, float _alpha, float _duration) {
-    const engine::Ref<engine::UIImage> image(&_image);
-    return Tweens()
-        .To<float>(
-            &_image, [image] { return image ? image->color.a : 0.0f; },
-            [image](float _a) {
-                if (engine::UIImage* live = image.Get()) live->color.a = _a;
-            },
-            _alpha, _duration)
-        .SetEase(Ease::Linear)
-        .SetUnscaled();
+engine::TweenHandle TutorialVisuals::FadeGraphicAlpha(engine::Graphic& _graphic, float _alpha, float _duration) {
+    engine::TweenHandle fade = TweenGraphicAlpha(_graphic, _alpha, _duration);
+    fade.SetEase(Ease::Linear).SetUnscaled();
+    return fade;
 }
 
 void TutorialVisuals::FadeHand(Hand _hand, float _alpha) {

@@ -8,6 +8,7 @@
 #include "engine/tween/TweenHandle.h"
 
 namespace engine {
+class Graphic;
 class Object;
 class RectTransform;
 class UIImage;
@@ -81,7 +82,7 @@ private:
     engine::UIImage* GlowImage(Glow _glow) const;
     // Canvas units of the hand's parent at the screen point.
     static engine::Vec2 LocalPoint(const engine::UIImage& _image, engine::Vec2 _screen);
-    static engine::TweenHandle FadeGraphicAlpha(engine::UIImage& _image, float _alpha, float _duration);
+    static engine::TweenHandle FadeGraphicAlpha(engine::Graphic& _graphic, float _alpha, float _duration);
 
     Elements elements;
     bool hintShown = false;
