@@ -101,7 +101,8 @@ void FocusNavigator::OnPhase(FramePhase _phase) {
     } else if (step) {
         if (Button* next = Nearest(menu, *current, *step)) current = next;
     } else if (confirm) {
-        Tap(*current);
+        Press(*current);
+        ++confirms;
     }
     focus = current;
     Remember(*menu.scope, *current);
@@ -204,12 +205,12 @@ void FocusNavigator::Remember(FocusScope& _scope, Button& _button) {
     memory.emplace_back(&_scope, &_button);
 }
 
-void FocusNavigator::Tap(const Button& _button) {
-    const Vec2 centre = ScreenRectOf(_button).Center();
-    Input::PushPointer({PointerEvent::Type::Down, PointerEvent::PadPointerId, 0, centre});
-    Input::PushPointer({PointerEvent::Type::Up, PointerEvent::PadPointerId, 0, centre});
-    ++confirms;
+void FocusNavigator::TapAt(Vec2 _screen) {
+    Input::PushPointer({PointerEvent::Type::Down, PointerEvent::PadPointerId, 0, _screen});
+    Input::PushPointer({PointerEvent::Type::Up, PointerEvent::PadPointerId, 0, _screen});
 }
+
+void FocusNavigator::Press(const Button& _button) { TapAt(ScreenRectOf(_button).Center()); }
 
 void FocusNavigator::PlaceRing(Button& _button) {
     GameObject* frame = ring.Get();

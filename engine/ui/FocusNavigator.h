@@ -46,6 +46,11 @@ public:
     // How many presses of the south button (or Enter) tapped a button so far.
     int Confirms() const { return confirms; }
 
+    // A tap at a screen point (the centre of a button), pressed and released in the next frame
+    // through the pointer router like a finger's, for the pad's presses of what lies on screen.
+    static void TapAt(Vec2 _screen);
+    static void Press(const Button& _button);
+
 private:
     struct Menu {
         FocusScope* scope = nullptr;
@@ -58,7 +63,6 @@ private:
     static Button* Default(const Menu& _menu);
     static Button* Nearest(const Menu& _menu, const Button& _from, Vec2 _direction);
     void Remember(FocusScope& _scope, Button& _button);
-    void Tap(const Button& _button);
     void PlaceRing(Button& _button);
     void HideRing();
 
