@@ -33,6 +33,12 @@ std::optional<Vec2> StepPressed() {
     return std::nullopt;
 }
 
+bool PadPressed() {
+    for (auto key = static_cast<int>(Key::PadSouth); key < static_cast<int>(Key::Count); ++key)
+        if (Input::GetKeyDown(static_cast<Key>(key))) return true;
+    return false;
+}
+
 // A mouse or a finger did something this frame (the navigator's own taps aside).
 bool PointerUsed() {
     return std::ranges::any_of(Input::PointerEvents(),
@@ -71,7 +77,7 @@ Rect ScreenRectOf(const Button& _button) {
 float Outside(float _v, float _low, float _high) { return std::max({_low - _v, _v - _high, 0.0f}); }
 }  // namespace
 
-Button* FocusNavigator::Focused() const { return showing ? focus.Get() : nullptr; }
+Button* FocusNavigator::Focused() const { return showing && hasMenu ? focus.Get() : nullptr; }
 
 void FocusNavigator::OnPhase(FramePhase _phase) {
     if (_phase != FramePhase::EndFrame) return;
@@ -79,12 +85,13 @@ void FocusNavigator::OnPhase(FramePhase _phase) {
     const std::optional<Vec2> step = StepPressed();
     const bool confirm = Input::GetKeyDown(Key::PadSouth) || Input::GetKeyDown(Key::Enter);
     const bool back = Input::GetKeyDown(Key::PadEast);
-    if (!showing && !step && !confirm && !back) {
-        HideRing();
-        return;
-    }
-    const Menu menu = FindMenu();
-    if (menu.buttons.empty()) {
+    // Any press of the pad (start to pause, a strike in a battle) or of the menu keys brings the
+    // ring; the press that brings it only shows where the focus is.
+    const bool wasShowing = showing;
+    if (step || confirm || PadPressed()) showing = true;
+    const Menu menu = showing || back ? FindMenu() : Menu{};
+    hasMenu = !menu.buttons.empty();
+    if (!hasMenu) {
         HideRing();
         return;
     }
@@ -94,13 +101,13 @@ void FocusNavigator::OnPhase(FramePhase _phase) {
     }
     Button* current = focus.Get();
     if (std::ranges::find(menu.buttons, current) == menu.buttons.end()) current = Remembered(menu);
-    if (!current) current = Default(menu);
-    if (!showing) {
-        // The first press only shows where the focus is.
-        showing = step || confirm;
-    } else if (step) {
+    // Until the player moves it, the focus goes to the default as soon as that can be pressed (a
+    // menu whose buttons come in one after another).
+    if (!current || !chosen) current = Default(menu);
+    if (wasShowing && step) {
         if (Button* next = Nearest(menu, *current, *step)) current = next;
-    } else if (confirm) {
+        chosen = true;
+    } else if (wasShowing && confirm) {
         Press(*current);
         ++confirms;
     }
@@ -111,7 +118,7 @@ void FocusNavigator::OnPhase(FramePhase _phase) {
         return;
     }
     if (ScrollRect* list = ListOf(current->gameObject()))
-        if (const RectTransform* rect = current->gameObject().GetComponent<RectTransform>()) list->ScrollIntoView(*rect);
+        if (const RectTransform* rect = current->gameObject().GetComponent<RectTransform>()) list->ScrollIntoView(*rect, RingMargin + 2.0f);
     PlaceRing(*current);
 }
 
@@ -153,10 +160,13 @@ bool FocusNavigator::Pressable(Button& _button) const {
     return PointerRouter::PressTargetOf(router.Raycast(centre).object) == &_button.gameObject();
 }
 
-Button* FocusNavigator::Remembered(const Menu& _menu) const {
-    for (const auto& [scope, button] : memory)
-        if (scope.Get() == _menu.scope && std::ranges::find(_menu.buttons, button.Get()) != _menu.buttons.end())
+Button* FocusNavigator::Remembered(const Menu& _menu) {
+    chosen = false;
+    for (const auto& [scope, button, byPlayer] : memory)
+        if (scope.Get() == _menu.scope && std::ranges::find(_menu.buttons, button.Get()) != _menu.buttons.end()) {
+            chosen = byPlayer;
             return button.Get();
+        }
     return nullptr;
 }
 
@@ -201,8 +211,8 @@ Button* FocusNavigator::Nearest(const Menu& _menu, const Button& _from, Vec2 _di
 }
 
 void FocusNavigator::Remember(FocusScope& _scope, Button& _button) {
-    std::erase_if(memory, [&](const auto& _entry) { return !_entry.first || _entry.first.Get() == &_scope; });
-    memory.emplace_back(&_scope, &_button);
+    std::erase_if(memory, [&](const Memory& _entry) { return !_entry.scope || _entry.scope.Get() == &_scope; });
+    memory.push_back({&_scope, &_button, chosen});
 }
 
 void FocusNavigator::TapAt(Vec2 _screen) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -27,10 +26,11 @@ class GameObject;
 // never focused. A button in a scroll list counts while the list itself is reachable; the list
 // scrolls to show it once it has the focus.
 //
-// The focus ring shows from the first pad or arrow-key press (that press only shows where the
-// focus is) and hides when a mouse or finger is used. Each scope keeps its last focused button:
-// when a dialog on top closes, the focus goes back to where it was below. Runs at the end of the
-// frame, when every overlay has moved; its taps and back presses arrive with the next frame.
+// The focus ring shows from the first press of any pad button or of the menu keys (a press that
+// brings it only shows where the focus is) and hides when a mouse or finger is used. Each scope
+// keeps its last focused button: when a dialog on top closes, the focus goes back to where it was
+// below. Runs at the end of the frame, when every overlay has moved; its taps and back presses
+// arrive with the next frame.
 class FocusNavigator : public WorldSystem {
 public:
     explicit FocusNavigator(World& _world) : world(_world) {}
@@ -59,7 +59,8 @@ private:
 
     Menu FindMenu() const;
     bool Pressable(Button& _button) const;
-    Button* Remembered(const Menu& _menu) const;
+    // The scope's last focused button, if it can still be pressed; sets chosen as it was then.
+    Button* Remembered(const Menu& _menu);
     static Button* Default(const Menu& _menu);
     static Button* Nearest(const Menu& _menu, const Button& _from, Vec2 _direction);
     void Remember(FocusScope& _scope, Button& _button);
@@ -69,8 +70,17 @@ private:
     World& world;
     Ref<Button> focus;
     Ref<GameObject> ring;
-    std::vector<std::pair<Ref<FocusScope>, Ref<Button>>> memory;
+    struct Memory {
+        Ref<FocusScope> scope;
+        Ref<Button> button;
+        bool chosen = false;
+    };
+    std::vector<Memory> memory;
+    // The player moved the focus to where it is (else it stands on the default, or where it could).
+    bool chosen = false;
     bool showing = false;
+    // Some scope had a pressable button when last looked at.
+    bool hasMenu = false;
     int confirms = 0;
 };
 

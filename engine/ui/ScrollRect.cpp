@@ -87,14 +87,15 @@ void ScrollRect::SetAxis(int _axis, float _value) {
     MoveBy(*frame, delta);
 }
 
-void ScrollRect::ScrollIntoView(const RectTransform& _item) {
+void ScrollRect::ScrollIntoView(const RectTransform& _item, float _margin) {
     std::optional<Frame> frame = Measure();
     const RectTransform* view = Viewport();
     if (!frame || !view) return;
     const RectLocation viewAt = view->Locate();
     const RectLocation itemAt = _item.Locate();
     if (!IsInvertible(viewAt.toCanvas)) return;
-    const Rect item = BoundsOf(viewAt.toCanvas.Inverse() * itemAt.toCanvas, itemAt.rect);
+    Rect item = BoundsOf(viewAt.toCanvas.Inverse() * itemAt.toCanvas, itemAt.rect);
+    item = {item.x - _margin, item.y - _margin, item.width + 2.0f * _margin, item.height + 2.0f * _margin};
     Vec2 delta;
     for (int axis = 0; axis < 2; ++axis) {
         if (!(axis == 0 ? horizontal : vertical)) continue;

@@ -85,7 +85,8 @@ protected:
     void PlayAMoment() {
         const Ask ask = game::BTutorialManager::Asking();
         if (ask != Ask::HoldAttack && attackHeld) attackHeld = (Hold(SDL_CONTROLLER_BUTTON_A, false), false);
-        if (ask != Ask::Block && blockHeld) blockHeld = (Hold(SDL_CONTROLLER_BUTTON_B, false), false);
+        // A block asked for is held until the blow has landed.
+        if (ask != Ask::Block && blockHeld && --blockFrames <= 0) blockHeld = (Hold(SDL_CONTROLLER_BUTTON_B, false), false);
         switch (ask) {
             case Ask::Read: Frames(0.2); return;
             case Ask::HoldAttack:
@@ -94,6 +95,7 @@ protected:
                 return;
             case Ask::Block:
                 if (!blockHeld) blockHeld = (Hold(SDL_CONTROLLER_BUTTON_B, true), true);
+                blockFrames = 8;
                 Frame();
                 return;
             case Ask::SwapHeroine: Tap(SDL_CONTROLLER_BUTTON_Y); break;
@@ -135,6 +137,7 @@ protected:
     platform::SdlEventMapper mapper;
     VirtualGamepad pad;
     bool attackHeld = false, blockHeld = false;
+    int blockFrames = 0;
 };
 
 TEST_F(PadOnlyPlayTest, ANewPlayerGoesFromTheFirstStartToTheResultsAndTheWorkbenchWithThePadOnly) {
