@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,9 +24,9 @@ constexpr float RowTolerance = 24.0f;
 // Sideways distance weighs this much more than distance ahead when the nearest button is chosen.
 constexpr float SidewaysWeight = 2.0f;
 
-// Screen directions (y down) of the d-pad and the arrow keys pressed this frame.
-std::optional<Vec2> StepPressed() {
-    const auto down = [](Key _pad, Key _arrow) { return Input::GetKeyDown(_pad) || Input::GetKeyDown(_arrow); };
+// Screen directions (y down) of the d-pad and (with _keys) the arrow keys pressed this frame.
+std::optional<Vec2> StepPressed(bool _keys) {
+    const auto down = [_keys](Key _pad, Key _arrow) { return Input::GetKeyDown(_pad) || (_keys && Input::GetKeyDown(_arrow)); };
     if (down(Key::PadUp, Key::Up)) return Vec2{0.0f, -1.0f};
     if (down(Key::PadDown, Key::Down)) return Vec2{0.0f, 1.0f};
     if (down(Key::PadLeft, Key::Left)) return Vec2{-1.0f, 0.0f};
@@ -77,13 +78,16 @@ Rect ScreenRectOf(const Button& _button) {
 float Outside(float _v, float _low, float _high) { return std::max({_low - _v, _v - _high, 0.0f}); }
 }  // namespace
 
+void FocusNavigator::IgnoreKeysThisFrame() { keysIgnoredFrame = Time::FrameCount(); }
+
 Button* FocusNavigator::Focused() const { return showing && hasMenu ? focus.Get() : nullptr; }
 
 void FocusNavigator::OnPhase(FramePhase _phase) {
     if (_phase != FramePhase::EndFrame) return;
     if (PointerUsed()) showing = false;
-    const std::optional<Vec2> step = StepPressed();
-    const bool confirm = Input::GetKeyDown(Key::PadSouth) || Input::GetKeyDown(Key::Enter);
+    const bool keys = keysIgnoredFrame != Time::FrameCount();
+    const std::optional<Vec2> step = StepPressed(keys);
+    const bool confirm = Input::GetKeyDown(Key::PadSouth) || (keys && Input::GetKeyDown(Key::Enter));
     const bool back = Input::GetKeyDown(Key::PadEast);
     // Any press of the pad (start to pause, a strike in a battle) or of the menu keys brings the
     // ring; the press that brings it only shows where the focus is.

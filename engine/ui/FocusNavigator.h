@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
     // A tap at a screen point (the centre of a button), pressed and released in the next frame
     // through the pointer router like a finger's, for the pad's presses of what lies on screen.
     static void TapAt(Vec2 _screen);
+    // This frame's keyboard keys are taken by something else (a key being bound): only the pad's
+    // buttons work the menu.
+    void IgnoreKeysThisFrame();
     static void Press(const Button& _button);
 
 private:
@@ -81,6 +85,7 @@ private:
     bool showing = false;
     // Some scope had a pressable button when last looked at.
     bool hasMenu = false;
+    std::uint64_t keysIgnoredFrame = UINT64_MAX;
     int confirms = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -177,6 +178,7 @@ TEST_F(PadOnlyPlayTest, ANewPlayerGoesFromTheFirstStartToTheResultsAndTheWorkben
         900.0);
     ASSERT_TRUE(reached) << "stuck on the island: " << State();
     EXPECT_FALSE(game::BTutorialManager::InTutorial) << "the first play ended";
+    std::printf("results after %.0f s of play: %s\n", engine::Time::UnscaledTime(), State().c_str());
     EXPECT_GT(game::PlayerManager::GoldCount(), 0u) << "the pad took loot";
 
     // The results: on to the workbench.
