@@ -193,8 +193,10 @@ Button* FocusNavigator::Nearest(const Menu& _menu, const Button& _from, Vec2 _di
     const Rect from = ScreenRectOf(_from);
     const Vec2 start = from.Center();
     const bool vertical = _direction.x == 0.0f;
-    Button* best = nullptr;
-    float bestScore = std::numeric_limits<float>::max();
+    // The best inside the 45-degree cone ahead (counted from the focused button's edges), and the
+    // best anywhere ahead for when the cone is empty.
+    Button* best[2] = {nullptr, nullptr};
+    float bestScore[2] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     for (Button* button : _menu.buttons) {
         if (button == &_from) continue;
         const Rect rect = ScreenRectOf(*button);
@@ -206,12 +208,13 @@ Button* FocusNavigator::Nearest(const Menu& _menu, const Button& _from, Vec2 _di
         const float sideways = vertical ? Outside(rect.Center().x, from.x, from.x + from.width)
                                         : Outside(rect.Center().y, from.y, from.y + from.height);
         const float score = ahead + SidewaysWeight * sideways;
-        if (score < bestScore) {
-            bestScore = score;
-            best = button;
+        const int kind = sideways <= ahead ? 0 : 1;
+        if (score < bestScore[kind]) {
+            bestScore[kind] = score;
+            best[kind] = button;
         }
     }
-    return best;
+    return best[0] ? best[0] : best[1];
 }
 
 void FocusNavigator::Remember(FocusScope& _scope, Button& _button) {

@@ -20,7 +20,10 @@
 #include "game/ui/BBaseOverlay.h"
 #include "game/ui/BPauseOverlay.h"
 #include "game/ui/BResultsOverlay.h"
+#include "game/ui/BGiftOverlay.h"
+#include "game/workbench/BSingleStatUpgrade.h"
 #include "game/workbench/BUpgradeConfirm.h"
+#include "game/workbench/BUpgradeOverlay.h"
 #include "game/world/BLootable.h"
 #include "game/world/BWorldMapDragger.h"
 #include "platform/sdl/SdlEventMapper.h"
@@ -60,8 +63,12 @@ protected:
     engine::Button* Focused() { return Navigator().Focused(); }
 
     // Walks the focus to the button with the d-pad, as a player looking at the screen would:
-    // towards it along the longer of the two distances first. False when it cannot get there.
+    // towards it along the longer of the two distances, and along the other one when a press did
+    // not bring the focus closer. False when it cannot get there.
     bool FocusOn(const engine::GameObject& _target) {
+        const auto centre = [](const engine::GameObject& _o) { return _o.GetComponent<engine::RectTransform>()->GetScreenRect().Center(); };
+        float last = -1.0f;
+        bool otherAxis = false;
         for (int press = 0; press < 24; ++press) {
             engine::Button* focused = Focused();
             if (focused && &focused->gameObject() == &_target) return true;
@@ -69,13 +76,13 @@ protected:
                 Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
                 continue;
             }
-            const engine::Vec2 from = focused->gameObject().GetComponent<engine::RectTransform>()->GetScreenRect().Center();
-            const engine::Vec2 to = _target.GetComponent<engine::RectTransform>()->GetScreenRect().Center();
-            const engine::Vec2 d = to - from;
-            if (std::fabs(d.y) > std::fabs(d.x))
-                Tap(d.y > 0.0f ? SDL_CONTROLLER_BUTTON_DPAD_DOWN : SDL_CONTROLLER_BUTTON_DPAD_UP);
-            else
-                Tap(d.x > 0.0f ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT : SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+            const engine::Vec2 d = centre(_target) - centre(focused->gameObject());
+            const float distance = std::fabs(d.x) + std::fabs(d.y);
+            if (last >= 0.0f && distance >= last) otherAxis = !otherAxis;
+            last = distance;
+            const bool vertical = (std::fabs(d.y) > std::fabs(d.x)) != otherAxis;
+            if (vertical) Tap(d.y > 0.0f ? SDL_CONTROLLER_BUTTON_DPAD_DOWN : SDL_CONTROLLER_BUTTON_DPAD_UP);
+            else Tap(d.x > 0.0f ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT : SDL_CONTROLLER_BUTTON_DPAD_LEFT);
         }
         engine::Button* focused = Focused();
         return focused && &focused->gameObject() == &_target;
@@ -178,16 +185,78 @@ TEST_F(PadOnlyPlayTest, ANewPlayerGoesFromTheFirstStartToTheResultsAndTheWorkben
         900.0);
     ASSERT_TRUE(reached) << "stuck on the island: " << State();
     EXPECT_FALSE(game::BTutorialManager::InTutorial) << "the first play ended";
-    std::printf("results after %.0f s of play: %s\n", engine::Time::UnscaledTime(), State().c_str());
     EXPECT_GT(game::PlayerManager::GoldCount(), 0u) << "the pad took loot";
 
-    // The results: on to the workbench.
+    // The results: the free gift, opened with the pad.
     game::BResultsOverlay* results = game::BResultsOverlay::Instance();
-    ASSERT_TRUE(FramesUntil([&] { return results->upgradeButton->gameObject().GetComponent<engine::Button>()->IsInteractable(); }, 20.0));
-    Frames(3.0);
-    ASSERT_TRUE(FocusOn(results->upgradeButton->gameObject()));
+    ASSERT_TRUE(FramesUntil([&] { return !game::BResultsOverlay::FreezeBackButton && !results->LevelUpPlaying(); }, 20.0));
+    Frames(1.0);
+    const std::uint32_t goldBefore = game::PlayerManager::GoldCount();
+    if (results->freeGift->gameObject().ActiveInHierarchy() && !results->FreeGiftCountingDown()) {
+        ASSERT_TRUE(FocusOn(results->freeGift->gameObject())) << State();
+        Tap(SDL_CONTROLLER_BUTTON_A);
+        game::BGiftOverlay* gift = nullptr;
+        ASSERT_TRUE(FramesUntil([&] { return (gift = world->FindObjectOfType<game::BGiftOverlay>()) && gift->AnimatedIn(); }, 5.0));
+        Frames(0.5);
+        EXPECT_EQ(Focused(), gift->openChestButton.Get()) << "the chest has the focus";
+        Tap(SDL_CONTROLLER_BUTTON_A);
+        ASSERT_TRUE(FramesUntil([&] { return gift->HasGranted() && gift->continueButton->gameObject().ActiveInHierarchy(); }, 5.0));
+        Frames(1.0);
+        ASSERT_TRUE(FocusOn(gift->continueButton->gameObject())) << State();
+        Tap(SDL_CONTROLLER_BUTTON_A);
+        ASSERT_TRUE(FramesUntil([&] { return !world->FindObjectOfType<game::BGiftOverlay>(); }, 5.0));
+        EXPECT_GT(game::PlayerManager::GoldCount(), goldBefore) << "the gift paid";
+        Frames(1.0);
+    }
+
+    // On to the workbench.
+    ASSERT_TRUE(FocusOn(results->upgradeButton->gameObject())) << State();
     Tap(SDL_CONTROLLER_BUTTON_A);
     ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveSceneName() == "Upgrade"; }, 10.0));
+    Frames(2.0);
+
+    // A purchase on the heroine's tab, its dialog answered with the pad.
+    game::BUpgradeOverlay* bench = game::BUpgradeOverlay::Instance();
+    ASSERT_NE(bench, nullptr);
+    ASSERT_TRUE(FocusOn(bench->alienTab->gameObject())) << State();
+    Tap(SDL_CONTROLLER_BUTTON_A);
+    Frames(1.5);
+    const std::uint32_t gold = game::PlayerManager::GoldCount();
+    engine::Button* buy = nullptr;
+    for (game::BSingleStatUpgrade* row : bench->gameObject().GetComponentsInChildren<game::BSingleStatUpgrade>())
+        if (!buy && row->addButton && row->addButton->IsInteractable()) buy = row->addButton.Get();
+    ASSERT_NE(buy, nullptr) << "something to buy";
+    ASSERT_TRUE(FocusOn(buy->gameObject())) << State();
+    Tap(SDL_CONTROLLER_BUTTON_A);
+    game::BUpgradeConfirm* dialog = nullptr;
+    ASSERT_TRUE(FramesUntil([&] { return (dialog = game::BUpgradeConfirm::Instance()) && dialog->AcceptsConfirm(); }, 5.0));
+    Frames(0.3);
+    EXPECT_EQ(Focused(), dialog->confirm.Get()) << "the dialog owns the focus, on its confirm button";
+    Tap(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(FramesUntil([&] { return game::PlayerManager::GoldCount() < gold; }, 5.0)) << "bought";
+    ASSERT_TRUE(FramesUntil([&] { return !dialog || !dialog->gameObject().ActiveInHierarchy(); }, 5.0));
+    Frames(1.0);
+    EXPECT_EQ(Focused(), buy) << "the focus is back on the button that opened the dialog";
+
+    // Play, and in the run the start button pauses; east resumes.
+    ASSERT_TRUE(FocusOn(bench->playButton->gameObject())) << State();
+    Tap(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveSceneName() == "Gameplay"; }, 10.0));
+    ASSERT_TRUE(FramesUntil([] { return game::BattleManager::InNavigation() || game::BattleManager::InBattle(); }, 20.0));
+    Frames(3.0);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            if (game::BPauseOverlay::IsPaused) return true;
+            Tap(SDL_CONTROLLER_BUTTON_START);
+            Frames(0.5);
+            return false;
+        },
+        20.0));
+    Frames(1.0);
+    ASSERT_NE(Focused(), nullptr);
+    EXPECT_EQ(Focused()->gameObject().name, "Resume Button");
+    Tap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_TRUE(FramesUntil([] { return !game::BPauseOverlay::IsPaused; }, 3.0)) << "east goes back to the run";
 }
 
 }  // namespace
