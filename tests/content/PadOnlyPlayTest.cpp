@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/BattleManager.h"
 #include "game/core/PlayerManager.h"
+#include "game/core/SaveLoadManager.h"
 #include "game/tutorial/BTutorialManager.h"
 #include "game/ui/BBaseOverlay.h"
 #include "game/ui/BPauseOverlay.h"
@@ -257,6 +258,33 @@ TEST_F(PadOnlyPlayTest, ANewPlayerGoesFromTheFirstStartToTheResultsAndTheWorkben
     EXPECT_EQ(Focused()->gameObject().name, "Resume Button");
     Tap(SDL_CONTROLLER_BUTTON_B);
     EXPECT_TRUE(FramesUntil([] { return !game::BPauseOverlay::IsPaused; }, 3.0)) << "east goes back to the run";
+}
+
+// A returning player with two heroines: the lessons after the first play (the heroine switch, the
+// timer, the stun, the loot reminder) each take the pad's answer and the runs go on.
+TEST_F(PadOnlyPlayTest, TheLaterLessonsTakeThePadsAnswers) {
+    ASSERT_TRUE(sdl.ok && pad.Plugged()) << SDL_GetError();
+    using game::BTutorialManager;
+    BTutorialManager::InTutorial = false;
+    BTutorialManager::ShownChargeAttackTutorial = BTutorialManager::ShownCounterAttackTutorial = true;
+    game::PlayerManager::UnlockGirl(game::Alien::Cinderjack);
+    game::PlayerManager::UnlockGirl(game::Alien::Zipstreak);
+    game::PlayerManager::SetActiveGirl(game::Alien::Cinderjack);
+    game::SaveLoadManager::Save();
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Gameplay"));
+    bool swapAsked = false;
+    const bool learnt = FramesUntil(
+        [&] {
+            swapAsked = swapAsked || BTutorialManager::Asking() == Ask::SwapHeroine;
+            if (BTutorialManager::ShownCharacterSwap && BTutorialManager::ShownTimer && BTutorialManager::ShownStun) return true;
+            PlayAMoment();
+            return false;
+        },
+        400.0);
+    EXPECT_TRUE(swapAsked);
+    EXPECT_TRUE(BTutorialManager::ShownCharacterSwap) << "the north button opened the heroine switch: " << State();
+    EXPECT_TRUE(BTutorialManager::ShownTimer) << State();
+    EXPECT_TRUE(learnt) << State();
 }
 
 }  // namespace
