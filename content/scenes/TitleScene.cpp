@@ -131,7 +131,7 @@ struct Cast {
 Cast BuildCast(World& _world) {
     using battle::EnemyLook;
     Cast cast{};
-    cast.viduri = &PlaceEnemy(_world, EnemyLook::Viduri, {-700, -40}, 0.65f, true);
+    cast.viduri = &PlaceEnemy(_world, EnemyLook::Viduri, {-800, -70}, 0.65f, true);
     PlayTitleClips(*cast.viduri, {{"ViduriEnter", "Idle"}, {"ViduriIdle", "Idle"}});
     cast.tovin = &PlaceHeroine(_world, characters::CinderjackLook(), {-60, -150}, 0.9f);
     PlayTitleClips(*cast.tovin, {{"TovinEnter", "RunStop"}, {"TovinIdle", "Idle"}});
@@ -169,7 +169,7 @@ void BuildTitleCanvas(World& _world, const Cast& _cast) {
     title.bold = true;
     title.rectTransform()->anchorMin = title.rectTransform()->anchorMax = title.rectTransform()->pivot = {0.5f, 1.0f};
     title.rectTransform()->anchoredPosition = {0, -170};
-    UIText& tagline = overlay::MakeTermLabel(_world, ui, "Tagline", 52, {0, 0}, {1600, 80}, Color::Hex(0xbfe8e8));
+    UIText& tagline = overlay::MakeTermLabel(_world, ui, "Tagline", 46, {0, 0}, {1600, 80}, Color::Hex(0xbfe8e8));
     tagline.rectTransform()->anchorMin = tagline.rectTransform()->anchorMax = tagline.rectTransform()->pivot = {0.5f, 1.0f};
     tagline.rectTransform()->anchoredPosition = {0, -385};
 
@@ -185,8 +185,10 @@ void BuildTitleCanvas(World& _world, const Cast& _cast) {
     RectTransform& moreRect = *more.gameObject().GetComponent<RectTransform>();
     moreRect.anchorMin = moreRect.anchorMax = moreRect.pivot = {1.0f, 0.0f};
     moreRect.anchoredPosition = {-60, 60};
-    Button& privacy = MakeLinkButton(_world, ui, "Privacy Button", "Options/Privacy", {0.5f, 0.0f}, {-230, 45});
-    Button& terms = MakeLinkButton(_world, ui, "Terms Button", "Options/Terms", {0.5f, 0.0f}, {230, 45});
+    // Beside Play rather than between the corner buttons: on a 4:3 screen the corners come close
+    // enough to touch the longer translations of the links.
+    Button& privacy = MakeLinkButton(_world, ui, "Privacy Button", "Options/Privacy", {0.5f, 0.0f}, {-460, 180});
+    Button& terms = MakeLinkButton(_world, ui, "Terms Button", "Options/Terms", {0.5f, 0.0f}, {460, 180});
 
     auto& overlay = overlay::AddWired<game::BTitleOverlay>(ui, [&](game::BTitleOverlay& _title) {
         _title.titleMusic = AudioClips::Load(SoundPaths::MenuMusic);
