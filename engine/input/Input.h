@@ -61,6 +61,9 @@ public:
     // The device has a touch screen: the host said so, or a finger has touched it. Texts that name
     // the controls name the taps then, and the keys and mouse otherwise.
     static bool HasTouchScreen();
+    // The last press came from a game controller (not a key, the mouse or a finger): texts that
+    // name the controls name the pad's buttons then.
+    static bool PadInUse();
 
     // Raised at the start of the frame after the host reported it: true when the app goes to the
     // background (or loses focus), false when it returns.

@@ -273,15 +273,20 @@ TEST_F(PadOnlyPlayTest, TheLaterLessonsTakeThePadsAnswers) {
     game::SaveLoadManager::Save();
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Gameplay"));
     bool swapAsked = false;
+    std::string swapHint;
     const bool learnt = FramesUntil(
         [&] {
-            swapAsked = swapAsked || BTutorialManager::Asking() == Ask::SwapHeroine;
+            if (!swapAsked && BTutorialManager::Asking() == Ask::SwapHeroine) {
+                swapAsked = true;
+                swapHint = BTutorialManager::Instance()->Visuals().HintText();
+            }
             if (BTutorialManager::ShownCharacterSwap && BTutorialManager::ShownTimer && BTutorialManager::ShownStun) return true;
             PlayAMoment();
             return false;
         },
         400.0);
     EXPECT_TRUE(swapAsked);
+    EXPECT_TRUE(swapHint.ends_with("(press Y)")) << "a pad player is told the pad's button: " << swapHint;
     EXPECT_TRUE(BTutorialManager::ShownCharacterSwap) << "the north button opened the heroine switch: " << State();
     EXPECT_TRUE(BTutorialManager::ShownTimer) << State();
     EXPECT_TRUE(learnt) << State();
