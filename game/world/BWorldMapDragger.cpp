@@ -20,8 +20,8 @@
 #include "game/util/BCoroutine.h"
 #include "game/util/Utilities.h"
 #include "game/world/BPlayerNavParty.h"
-#include "game/world/PadCollect.h"
 #include "game/world/BWorldMapGenerator.h"
+#include "game/world/PadCollect.h"
 
 namespace game {
 
