@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
@@ -58,8 +61,14 @@ inline platform::SurfacePtr RenderFrame(const engine::World& _world, const std::
     list.Clear(width, height, engine::Color::Black());
     engine::FrameRenderer::Build(_world, list);
     canvas->Draw(list);
-    if (!canvas->SavePng(_png, error)) return nullptr;
-    return platform::SurfacePtr(IMG_Load(_png.c_str()));
+    // Written under a name of this process's own and moved into place, so two runs of the suite
+    // at once never write or read each other's half-written picture.
+    const std::string mine = _png + "." + std::to_string(getpid()) + ".png";
+    if (!canvas->SavePng(mine, error)) return nullptr;
+    platform::SurfacePtr shot(IMG_Load(mine.c_str()));
+    std::error_code ignored;
+    std::filesystem::rename(mine, _png, ignored);
+    return shot;
 }
 
 }  // namespace testing_support
