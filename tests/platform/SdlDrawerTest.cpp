@@ -335,6 +335,40 @@ TEST_F(SdlDrawerBackdropTest, ABottomThatStaysMovedIsKeptAfreshWhereItSettled) {
     EXPECT_EQ(canvas->Drawer().Kept(), 3u);
 }
 
+TEST_F(SdlDrawerBackdropTest, AShakeThatMovesTheLayersApartHoldsThePictureUntilTheyComeBack) {
+    DrawFrame(0);
+    DrawFrame(1);
+    ASSERT_EQ(canvas->Drawer().Kept(), 3u);
+    // A shaken camera: the first layer stays on the screen, the others move each by its own amount,
+    // so no single shift fits; only the first stays put, and it alone is not worth retaking.
+    const auto shaken = [this](int _frame, float _shake) {
+        list.Clear(Width, Height, Black);
+        const Rect whole{-20, -20, Width + 40, Height + 40};
+        AddKeyedRect(list, whole, Color::Hex(0x204060), Color::Hex(0x60a0e0), keys[0]);
+        AddKeyedRect(list, {whole.x + _shake * 0.3f, whole.y, whole.width, whole.height}, Color::Hex(0xff8000, 0.4f), Color::Hex(0x0080ff, 0.6f),
+                     DrawList::NewContentKey());
+        AddKeyedRect(list, {30 + _shake, 10, 80, 70}, Color::Hex(0xffffff, 0.3f), Color::Hex(0x000000, 0.5f), DrawList::NewContentKey());
+        AddRect(list, {static_cast<float>(_frame * 7 % 120), 40, 20, 20}, Color::Hex(0xffff00, 0.8f));
+        canvas->Draw(list);
+    };
+    for (int frame = 2; frame < 12; ++frame) {
+        shaken(frame, static_cast<float>(frame % 2 == 0 ? 3 : -3));
+        EXPECT_EQ(canvas->Drawer().LastCounts().vertices, 4u * 6u) << "frame " << frame;
+        EXPECT_EQ(canvas->Drawer().Kept(), 3u) << "frame " << frame << ": the picture was retaken smaller";
+        EXPECT_TRUE(LooksLikeAFreshDrawing()) << "frame " << frame;
+    }
+    // Back where everything was, under new keys: the held picture is copied at once.
+    Renew();
+    DrawFrame(12);
+    EXPECT_EQ(canvas->Drawer().LastCounts().vertices, 6u);
+    EXPECT_TRUE(LooksLikeAFreshDrawing());
+
+    // Layers that never come back: after the hold, the part that stays is kept on its own.
+    for (int frame = 13; frame < 13 + platform::SdlBackdropCache::HoldFrames + 2; ++frame) shaken(frame, static_cast<float>(1 + frame % 4));
+    EXPECT_EQ(canvas->Drawer().Kept(), 1u);
+    EXPECT_TRUE(LooksLikeAFreshDrawing());
+}
+
 TEST_F(SdlDrawerBackdropTest, ABottomMovedFartherThanItsReachOrCheaperThanACopyIsDrawnAfresh) {
     DrawFrame(0);
     DrawFrame(1);
