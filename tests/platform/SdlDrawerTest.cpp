@@ -525,4 +525,28 @@ TEST_F(SdlDrawerPictureTest, ASteadyRunIsBlendedInFromItsPictureAndLooksTheSame)
     EXPECT_GE(canvas->Drawer().KeptPictures(), 1u);
 }
 
+TEST_F(SdlDrawerPictureTest, APictureIsCopiedInPiecesWithoutItsEmptyStretchesAndOpaquePartsExactly) {
+    // A steady run of opaque squares in two far corners and a see-through one between them: its
+    // picture spans the whole canvas, nearly all of it empty.
+    const auto frame = [this](int _frame) {
+        list.Clear(Width, Height, Black);
+        AddRect(list, {static_cast<float>(_frame % 50), 60, 30, 30}, Blue);
+        for (int i = 0; i < 30; ++i) {
+            const float x = i < 15 ? 2.0f + static_cast<float>(i) : static_cast<float>(Width) - 40.0f + static_cast<float>(i - 15);
+            const float y = i < 15 ? 2.0f : static_cast<float>(Height) - 40.0f;
+            AddKeyedRect(list, {x, y, 20, 20}, Color::Hex(0x20a040), Color::Hex(0xa0ff40), keys[static_cast<std::size_t>(i)]);
+        }
+        AddKeyedRect(list, {70, 34, 12, 12}, Color::Hex(0xff8000, 0.5f), Color::Hex(0xff8000, 0.5f), keys[30]);
+        canvas->Draw(list);
+    };
+    for (int f = 0; f < 4; ++f) frame(f);
+    ASSERT_EQ(canvas->Drawer().LastCounts().vertices, 6u) << "the run was not drawn from its picture";
+    // The moving square, then a few pieces: each corner's squares and the see-through one.
+    EXPECT_GE(canvas->Drawer().LastCounts().drawCalls, 1u + 3u);
+    EXPECT_LE(canvas->Drawer().LastCounts().drawCalls, 1u + 3u * 3u) << canvas->Drawer().LastCounts().drawCalls;
+    const Difference difference = FromAFreshDrawing();
+    EXPECT_LE(difference.most, 1) << "only the see-through square may round differently";
+    EXPECT_LE(difference.pixels, 12 * 12);
+}
+
 }  // namespace
