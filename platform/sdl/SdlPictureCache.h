@@ -43,9 +43,10 @@ public:
     // Kept pictures hold at most twice the target's pixels; the least recently used go first.
     static constexpr int BudgetScreens = 2;
     // A run must cost at least this many pixels' worth of drawing (a triangle counting for its
-    // setup) to be kept, and have been drawn in this many frames running.
+    // setup) to be kept, and have been drawn in this many frames running: a figure that holds a
+    // pose for a moment is not worth painting, a panel that stays is.
     static constexpr double MinimumCost = 50000.0;
-    static constexpr int PaintAfterFrames = 2;
+    static constexpr int PaintAfterFrames = 6;
     // Pictures are cut into bands this many rows high, and a band into pieces where this many
     // columns running hold nothing.
     static constexpr int BandRows = 16;

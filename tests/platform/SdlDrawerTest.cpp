@@ -494,28 +494,33 @@ protected:
 
 TEST_F(SdlDrawerPictureTest, ASteadyRunIsBlendedInFromItsPictureAndLooksTheSame) {
     const std::uint32_t all = 6 + 41 * 6, moving = 6;
+    // Until a run has been drawn PaintAfterFrames times running it is drawn as it is.
+    const int waiting = platform::SdlPictureCache::PaintAfterFrames - 1;
     const struct {
         const char* name;
         std::function<void()> change;
+        int repeat;
         std::uint32_t drawnVertices;
         int mostDifference;
     } frames[] = {
-        {"first frame", [] {}, all, 0},
-        {"the run steady", [] {}, all, 0},
+        {"first frame", [] {}, 1, all, 0},
+        {"the run steady", [] {}, waiting, all, 0},
         // Overlapping see-through shapes blended as one picture round a few levels differently.
-        {"steady twice: painted and blended", [] {}, moving + 6, 4},
-        {"from the picture", [] {}, moving + 6, 4},
+        {"steady long enough: painted and blended", [] {}, 1, moving + 6, 4},
+        {"from the picture", [] {}, 1, moving + 6, 4},
         // One shape of the run changes: the run is drawn as it is until it has been steady again.
-        {"a shape recoloured", [this] { keys[7] = DrawList::NewContentKey(); }, all, 0},
-        {"steady", [] {}, all, 0},
-        {"steady twice", [] {}, moving + 6, 4},
+        {"a shape recoloured", [this] { keys[7] = DrawList::NewContentKey(); }, 1, all, 0},
+        {"steady", [] {}, waiting, all, 0},
+        {"steady long enough", [] {}, 1, moving + 6, 4},
     };
     int frame = 0;
     for (const auto& f : frames) {
         SCOPED_TRACE(f.name);
         f.change();
-        DrawFrame(frame++);
-        EXPECT_EQ(canvas->Drawer().LastCounts().vertices, f.drawnVertices);
+        for (int i = 0; i < f.repeat; ++i) {
+            DrawFrame(frame++);
+            EXPECT_EQ(canvas->Drawer().LastCounts().vertices, f.drawnVertices) << "repeat " << i;
+        }
         const Difference difference = FromAFreshDrawing();
         EXPECT_LE(difference.most, f.mostDifference);
     }
@@ -539,7 +544,7 @@ TEST_F(SdlDrawerPictureTest, APictureIsCopiedInPiecesWithoutItsEmptyStretchesAnd
         AddKeyedRect(list, {70, 34, 12, 12}, Color::Hex(0xff8000, 0.5f), Color::Hex(0xff8000, 0.5f), keys[30]);
         canvas->Draw(list);
     };
-    for (int f = 0; f < 4; ++f) frame(f);
+    for (int f = 0; f < platform::SdlPictureCache::PaintAfterFrames + 2; ++f) frame(f);
     ASSERT_EQ(canvas->Drawer().LastCounts().vertices, 6u) << "the run was not drawn from its picture";
     // The moving square, then a few pieces: each corner's squares and the see-through one.
     EXPECT_GE(canvas->Drawer().LastCounts().drawCalls, 1u + 3u);
