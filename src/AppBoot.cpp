@@ -5,6 +5,7 @@
 #include <random>
 
 #include "content/Content.h"
+#include "content/boot/BootScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/AppName.h"
 #include "engine/core/Log.h"
@@ -241,6 +242,8 @@ int RunApp(const AppOptions& _options) {
     SeedRandom(_options);
     game::UnsavedProgressNotice::Install();
     if (!engine::SceneManager::LoadSceneNow(firstScene)) return 1;
+    // A session started on a later scene (--scene) gets the services the boot scene makes.
+    content::MakeAppServices(world);
     LaunchAppServices();
     const engine::Ref<game::AutoPlayer> bot = _options.bot ? &game::AutoPlayer::Launch() : nullptr;
     const auto printSummary = [&bot] {

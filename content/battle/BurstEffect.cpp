@@ -3,11 +3,13 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/battle/EffectArt.h"
 #include "content/battle/FxKit.h"
 #include "engine/render/ShapeRenderer.h"
+#include "game/battle/BEffectsPool.h"
 
 namespace content::effects {
 
@@ -17,6 +19,9 @@ using engine::Vec2;
 using fx::Indexed;
 
 namespace {
+
+// The effects pool lets this part light up only while the flash rule allows it.
+const std::string FlashArt{game::BEffectsPool::FlashPart};
 
 constexpr int MaxSparks = 10;
 constexpr int Puffs = 3;
@@ -34,14 +39,14 @@ std::shared_ptr<const engine::SkeletonData> BurstRig(const BurstStyle& _s) {
     const int sparks = std::min(_s.sparks, MaxSparks);
     for (int i = 0; i < sparks; ++i) rig.Bone(Indexed("Spark", i));
     for (int i = 0; i < Puffs; ++i) rig.Bone(Indexed("Puff", i));
-    rig.Part("FlashArt").Part("StarArt").Part("RingArt").Part("Ring2Art");
+    rig.Part(FlashArt).Part("StarArt").Part("RingArt").Part("Ring2Art");
     for (int i = 0; i < sparks; ++i) rig.Part(Indexed("SparkArt", i));
     for (int i = 0; i < Puffs; ++i) rig.Part(Indexed("PuffArt", i));
 
     const float d = _s.duration;
     auto clip = rig.Clip(_s.clip, d);
     clip.Uniform("Flash", {{0.0f, 0.4f}, {0.12f * d, 1.3f, Curve::QuadOut}, {0.5f * d, 1.5f}})
-        .Alpha("FlashArt", {{0.0f, 1.0f}, {0.15f * d, 1.0f}, {0.55f * d, 0.0f}})
+        .Alpha(FlashArt, {{0.0f, 1.0f}, {0.15f * d, 1.0f}, {0.55f * d, 0.0f}})
         .Uniform("Star", {{0.0f, 0.2f}, {0.14f * d, 1.2f, Curve::BackOut}, {0.6f * d, 0.5f}})
         .Rotate("Star", {{0.0f, -10.0f}, {0.6f * d, 25.0f}})
         .Alpha("StarArt", {{0.0f, 1.0f}, {0.35f * d, 1.0f}, {0.6f * d, 0.0f}})
@@ -85,7 +90,7 @@ engine::GameObject* MakeBurst(engine::World& _world, const char* _name, const Bu
         puff.AddCircle({0.0f, 0.0f}, _s.size * 0.32f, engine::Color::Hex(0x3a3440, 0.55f));
         puff.AddCircle({-_s.size * 0.12f, _s.size * 0.1f}, _s.size * 0.2f, engine::Color::Hex(0x5a5360, 0.5f));
     }
-    engine::ShapeRenderer& flash = body.Shapes("Flash", "FlashArt");
+    engine::ShapeRenderer& flash = body.Shapes("Flash", FlashArt);
     effect_art::Glow(flash, {0.0f, 0.0f}, _s.size, _s.flash);
     engine::ShapeRenderer& ring = body.Shapes("Ring", "RingArt");
     ring.AddRing({0.0f, 0.0f}, _s.size * 0.62f, _s.size * 0.72f, _s.ring);

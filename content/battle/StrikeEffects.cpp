@@ -7,6 +7,7 @@
 #include "content/battle/EffectBodies.h"
 #include "content/battle/FxKit.h"
 #include "engine/render/ShapeRenderer.h"
+#include "game/battle/BEffectsPool.h"
 
 namespace content::effects {
 
@@ -19,6 +20,9 @@ using fx::FxRig;
 using fx::Indexed;
 
 namespace {
+
+// The effects pool lets this part light up only while the flash rule allows it.
+const std::string FlashArt{game::BEffectsPool::FlashPart};
 
 constexpr int SparkCount = 6;
 
@@ -53,7 +57,7 @@ std::shared_ptr<const engine::SkeletonData> SlashRig(const SlashStyle& _style, c
     FxRig rig;
     rig.Bone("Anchor", "", _style.anchor).Bone("Swing", "Anchor").Bone("Cross", "Anchor").Bone("Flash", "Anchor").Bone("Ring", "Anchor");
     for (int i = 0; i < SparkCount; ++i) rig.Bone(Indexed("Spark", i), "Anchor");
-    rig.Part("Halo").Part("Body").Part("Core").Part("CrossBody").Part("CrossCore").Part("FlashArt").Part("RingArt");
+    rig.Part("Halo").Part("Body").Part("Core").Part("CrossBody").Part("CrossCore").Part(FlashArt).Part("RingArt");
     for (int i = 0; i < SparkCount; ++i) rig.Part(Indexed("SparkArt", i));
 
     for (const SlashMove& m : _moves) {
@@ -65,7 +69,7 @@ std::shared_ptr<const engine::SkeletonData> SlashRig(const SlashStyle& _style, c
             .Alpha("Body", {{0.0f, 0.0f}, {0.06f * d, 1.0f}, {0.45f * d, 1.0f}, {d, 0.0f}})
             .Alpha("Core", {{0.0f, 1.0f}, {0.3f * d, 1.0f}, {0.65f * d, 0.0f}})
             .Uniform("Flash", {{0.0f, 0.3f * m.size}, {0.15f * d, 1.3f * m.size, Curve::QuadOut}, {0.45f * d, 1.6f * m.size}})
-            .Alpha("FlashArt", {{0.0f, 1.0f}, {0.12f * d, 1.0f}, {0.45f * d, 0.0f}});
+            .Alpha(FlashArt, {{0.0f, 1.0f}, {0.12f * d, 1.0f}, {0.45f * d, 0.0f}});
         if (m.cross)
             clip.Rotate("Cross", {{0.0f, m.angle + 62.0f}, {0.15f * d, m.angle + 62.0f}, {0.55f * d, m.angle + 98.0f, Curve::CubicOut}, {d, m.angle + 104.0f}})
                 .Uniform("Cross", {{0.0f, 0.6f * m.size}, {0.15f * d, 0.6f * m.size}, {0.5f * d, 1.05f * m.size, Curve::QuadOut}, {d, 1.12f * m.size}})
@@ -96,7 +100,7 @@ void DrawSlash(FxBody& _body, const SlashStyle& _s) {
     effect_art::Crescent(_body.Shapes("Swing", "Core"), r - t * 0.1f, t * 0.4f, 144.0f, -136.0f, _s.core);
     effect_art::Crescent(_body.Shapes("Cross", "CrossBody"), r * 0.92f, t * 0.9f, 150.0f, -150.0f, _s.body);
     effect_art::Crescent(_body.Shapes("Cross", "CrossCore"), r * 0.9f, t * 0.36f, 144.0f, -136.0f, _s.core);
-    engine::ShapeRenderer& flash = _body.Shapes("Flash", "FlashArt");
+    engine::ShapeRenderer& flash = _body.Shapes("Flash", FlashArt);
     effect_art::Glow(flash, {0.0f, 0.0f}, r * 0.55f, _s.flash);
     effect_art::Star(flash, {0.0f, 0.0f}, 4, r * 0.5f, r * 0.09f, _s.core);
     engine::ShapeRenderer& ring = _body.Shapes("Ring", "RingArt");
@@ -260,14 +264,14 @@ engine::GameObject* MakeVoltcragCharge(engine::World& _world) {
     static const auto rig = [] {
         FxRig r;
         r.Bone("Spot", "", VoltcragStrikeSpot).Bone("Strike", "Spot").Bone("Flash", "Spot").Bone("Ring", "Spot").Bone("Ring2", "Spot");
-        r.Part("BoltA").Part("BoltB").Part("BoltC").Part("FlashArt").Part("RingArt").Part("Ring2Art");
+        r.Part("BoltA").Part("BoltB").Part("BoltC").Part(FlashArt).Part("RingArt").Part("Ring2Art");
         const float d = 0.7f;
         r.Clip("animation", d)
             .Alpha("BoltA", Flicker(0.55f))
             .Alpha("BoltB", {{0.0f, 0.0f}, {0.08f, 0.0f}, {0.1f, 1.0f}, {0.18f, 0.4f}, {0.25f, 1.0f}, {0.5f, 0.6f}, {0.62f, 0.0f}})
             .Alpha("BoltC", {{0.0f, 0.0f}, {0.14f, 0.0f}, {0.16f, 1.0f}, {0.24f, 0.5f}, {0.3f, 1.0f}, {0.58f, 0.5f}, {d, 0.0f}})
             .Uniform("Flash", {{0.0f, 0.3f}, {0.12f, 1.6f, Curve::QuadOut}, {d, 2.0f}})
-            .Alpha("FlashArt", {{0.0f, 1.0f}, {0.25f, 1.0f}, {d, 0.0f}})
+            .Alpha(FlashArt, {{0.0f, 1.0f}, {0.25f, 1.0f}, {d, 0.0f}})
             .Scale("Ring", {{0.0f, {0.3f, 0.3f}}, {0.45f, {2.6f, 2.6f}, Curve::QuadOut}})
             .Alpha("RingArt", {{0.0f, 1.0f}, {0.45f, 0.0f}})
             .Scale("Ring2", {{0.0f, {0.2f, 0.2f}}, {0.15f, {0.2f, 0.2f}}, {0.6f, {2.0f, 2.0f}, Curve::QuadOut}})
@@ -281,7 +285,7 @@ engine::GameObject* MakeVoltcragCharge(engine::World& _world) {
     effect_art::Bolt(body.Shapes("Strike", "BoltA"), {-40.0f, BoltTop}, {0.0f, 0.0f}, 8, 60.0f, 22.0f, glow, core, 5u);
     effect_art::Bolt(body.Shapes("Strike", "BoltB"), {-420.0f, 520.0f}, {0.0f, 0.0f}, 7, 50.0f, 15.0f, glow, core, 11u);
     effect_art::Bolt(body.Shapes("Strike", "BoltC"), {380.0f, 560.0f}, {0.0f, 0.0f}, 7, 50.0f, 15.0f, glow, core, 23u);
-    engine::ShapeRenderer& flash = body.Shapes("Flash", "FlashArt");
+    engine::ShapeRenderer& flash = body.Shapes("Flash", FlashArt);
     effect_art::Glow(flash, {0.0f, 0.0f}, 170.0f, Color::Hex(0xd6ccff, 0.95f));
     effect_art::Star(flash, {0.0f, 0.0f}, 8, 120.0f, 30.0f, Color::Hex(0xfff7a8));
     body.Shapes("Ring", "RingArt").AddRing({0.0f, 0.0f}, 90.0f, 108.0f, Color::Hex(0xc9bcff));

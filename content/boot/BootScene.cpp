@@ -52,13 +52,6 @@ GameObject* BuildAppServices(World& _world) {
     return services;
 }
 
-void MakeAppServices(World& _world) {
-    GameObject* maker = _world.CreateObject("AppServices Maker");
-    maker->SetActive(false);
-    maker->AddComponent<game::BPersistentGameObjectMaker>()->NameToCheck = std::string(AppServicesName);
-    maker->SetActive(true);
-}
-
 struct AgreementScreen {
     GameObject* root = nullptr;
     Button* accept = nullptr;
@@ -161,6 +154,13 @@ void BuildStory(World& _world) {
 }
 
 }  // namespace
+
+void MakeAppServices(World& _world) {
+    GameObject* maker = _world.CreateObject("AppServices Maker");
+    maker->SetActive(false);
+    maker->AddComponent<game::BPersistentGameObjectMaker>()->NameToCheck = std::string(AppServicesName);
+    maker->SetActive(true);
+}
 
 void RegisterBootScenes() {
     Templates::Register("Prefabs/" + std::string(AppServicesName), BuildAppServices);

@@ -18,6 +18,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera2D.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TransformTweens.h"
@@ -60,7 +61,10 @@ void BuildSkyAndSea(World& _world) {
     sun.AddCircle({}, 150, Color::Hex(0xffb347, 0.18f)).AddCircle({}, 110, Color::Hex(0xffc46b, 0.35f)).AddCircle({}, 80, Color::Hex(0xffd98a));
     TweenScale(sun.transform(), 1.12f, 2.4f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 
-    AddShapes(_world, "Sea", {0, 0}, 2).AddRect({-2600, -700, 5200, 560}, Fill::Vertical(SeaDeep, SeaTop));
+    // Down past the design's bottom edge for the taller view a 4:3 screen gets.
+    AddShapes(_world, "Sea", {0, 0}, 2)
+        .AddRect({-2600, -700, 5200, 560}, Fill::Vertical(SeaDeep, SeaTop))
+        .AddRect({-2600, -900, 5200, 200}, SeaDeep);
     for (int row = 0; row < 3; ++row) {
         std::vector<Vec2> crest;
         for (int x = -2600; x <= 2600; x += 80) crest.push_back({static_cast<float>(x), (x / 80) % 2 == 0 ? 0.0f : 10.0f});
@@ -131,7 +135,7 @@ struct Cast {
 Cast BuildCast(World& _world) {
     using battle::EnemyLook;
     Cast cast{};
-    cast.viduri = &PlaceEnemy(_world, EnemyLook::Viduri, {-700, -40}, 0.65f, true);
+    cast.viduri = &PlaceEnemy(_world, EnemyLook::Viduri, {-800, -70}, 0.65f, true);
     PlayTitleClips(*cast.viduri, {{"ViduriEnter", "Idle"}, {"ViduriIdle", "Idle"}});
     cast.tovin = &PlaceHeroine(_world, characters::CinderjackLook(), {-60, -150}, 0.9f);
     PlayTitleClips(*cast.tovin, {{"TovinEnter", "RunStop"}, {"TovinIdle", "Idle"}});
@@ -160,18 +164,26 @@ Button& MakeLinkButton(World& _world, GameObject& _parent, const std::string& _n
 
 void BuildTitleCanvas(World& _world, const Cast& _cast) {
     Canvas& canvas = kit::MakeCanvas(_world, "Title Canvas");
+    // Scaled with the cast (whose camera keeps the design width), so a 4:3 screen shows the same
+    // picture, smaller, with more sky and sea.
+    canvas.narrowestAspect = Camera2D::DesignWidth / Camera2D::DesignHeight;
     GameObject& ui = canvas.gameObject();
+    // The title and tagline hang from the middle, not the top, so they stay where the cast leaves
+    // them room whatever the screen's shape.
+    const auto hang = [](UIText& _label, Vec2 _belowTheMiddle) {
+        RectTransform& rect = *_label.rectTransform();
+        rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+        rect.pivot = {0.5f, 1.0f};
+        rect.anchoredPosition = _belowTheMiddle;
+    };
     UIText& shadow = overlay::MakeTermLabel(_world, ui, "GameTitle", 190, {0, 0}, {1400, 240}, Color::Black().WithAlpha(0.35f));
     shadow.bold = true;
-    shadow.rectTransform()->anchorMin = shadow.rectTransform()->anchorMax = shadow.rectTransform()->pivot = {0.5f, 1.0f};
-    shadow.rectTransform()->anchoredPosition = {6, -176};
+    hang(shadow, {6, 400});
     UIText& title = overlay::MakeTermLabel(_world, ui, "GameTitle", 190, {0, 0}, {1400, 240}, overlay::Cream);
     title.bold = true;
-    title.rectTransform()->anchorMin = title.rectTransform()->anchorMax = title.rectTransform()->pivot = {0.5f, 1.0f};
-    title.rectTransform()->anchoredPosition = {0, -170};
-    UIText& tagline = overlay::MakeTermLabel(_world, ui, "Tagline", 52, {0, 0}, {1600, 80}, Color::Hex(0xbfe8e8));
-    tagline.rectTransform()->anchorMin = tagline.rectTransform()->anchorMax = tagline.rectTransform()->pivot = {0.5f, 1.0f};
-    tagline.rectTransform()->anchoredPosition = {0, -385};
+    hang(title, {0, 406});
+    UIText& tagline = overlay::MakeTermLabel(_world, ui, "Tagline", 46, {0, 0}, {1600, 80}, Color::Hex(0xbfe8e8));
+    hang(tagline, {0, 191});
 
     Button& play = overlay::MakeButton(_world, ui, "Play Button", "Play", {0, 0}, {420, 130}, overlay::ConfirmFill);
     RectTransform& playRect = *play.gameObject().GetComponent<RectTransform>();
@@ -185,8 +197,10 @@ void BuildTitleCanvas(World& _world, const Cast& _cast) {
     RectTransform& moreRect = *more.gameObject().GetComponent<RectTransform>();
     moreRect.anchorMin = moreRect.anchorMax = moreRect.pivot = {1.0f, 0.0f};
     moreRect.anchoredPosition = {-60, 60};
-    Button& privacy = MakeLinkButton(_world, ui, "Privacy Button", "Options/Privacy", {0.5f, 0.0f}, {-230, 45});
-    Button& terms = MakeLinkButton(_world, ui, "Terms Button", "Options/Terms", {0.5f, 0.0f}, {230, 45});
+    // Beside Play rather than between the corner buttons: on a 4:3 screen the corners come close
+    // enough to touch the longer translations of the links.
+    Button& privacy = MakeLinkButton(_world, ui, "Privacy Button", "Options/Privacy", {0.5f, 0.0f}, {-460, 180});
+    Button& terms = MakeLinkButton(_world, ui, "Terms Button", "Options/Terms", {0.5f, 0.0f}, {460, 180});
 
     auto& overlay = overlay::AddWired<game::BTitleOverlay>(ui, [&](game::BTitleOverlay& _title) {
         _title.titleMusic = AudioClips::Load(SoundPaths::MenuMusic);
@@ -221,6 +235,8 @@ void BuildTitleCanvas(World& _world, const Cast& _cast) {
 
 void BuildTitle(World& _world) {
     GameObject& camera = kit::MakeCamera(_world, Night);
+    // The cast stands out to the design's edges: a 4:3 screen sees all of it, smaller.
+    camera.GetComponent<Camera2D>()->keepDesignWidth = true;
     camera.AddComponent<AudioListener>();
     BuildSkyAndSea(_world);
     BuildIsland(_world, {0, -170}, 620, 3.0f);

@@ -9,9 +9,11 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "game/ui/BReducedFlashGuard.h"
 #include "game/ui/LocalizedText.h"
 #include "game/workbench/BUpgradeConfirm.h"
 #include "game/workbench/BUpgradeScreenFlasher.h"
@@ -105,6 +107,11 @@ game::BUpgradeScreenFlasher& BuildScreenFlasher(World& _world) {
     white->color = Color::White().WithAlpha(0.0f);
     white->raycastTarget = false;
     flash.SetActive(false);
+    // The promotion's and the chip bench's white is a full-screen flash: reduced flashing makes it a
+    // soft tint and counts it against the flash rate.
+    auto* guard = root.AddComponent<game::BReducedFlashGuard>();
+    guard->sourceGraphic = white;
+    guard->group = flash.AddComponent<CanvasGroup>();
     return overlay::AddWired<game::BUpgradeScreenFlasher>(root, [&](game::BUpgradeScreenFlasher& _flasher) { _flasher.flashImage = white; });
 }
 

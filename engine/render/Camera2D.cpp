@@ -1,5 +1,7 @@
 #include "engine/render/Camera2D.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
@@ -8,7 +10,11 @@ namespace engine {
 
 Camera2D* Camera2D::Main() { return World::HasCurrent() ? World::Current().FindObjectOfType<Camera2D>() : nullptr; }
 
-float Camera2D::PixelsPerUnit() const { return static_cast<float>(Screen::Height()) / DesignHeight * zoom; }
+float Camera2D::PixelsPerUnit() const {
+    float fit = static_cast<float>(Screen::Height()) / DesignHeight;
+    if (keepDesignWidth) fit = std::min(fit, static_cast<float>(Screen::Width()) / DesignWidth);
+    return fit * zoom;
+}
 
 Vec2 Camera2D::WorldToScreen(Vec2 _world) const {
     const Vec2 rel = (_world - transform().GetPosition()) * PixelsPerUnit();

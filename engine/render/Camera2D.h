@@ -17,6 +17,9 @@ public:
     static constexpr float DesignHeight = 1152.0f;
 
     float zoom = 1.0f;
+    // On a screen narrower than the design (4:3), draw smaller so the whole design width stays in
+    // sight instead of losing the sides; for scenes laid out to the design's edges.
+    bool keepDesignWidth = false;
     Color background = Color::Hex(0x101820);
 
     // The camera drawn by the frame renderer: the first active one, or null.

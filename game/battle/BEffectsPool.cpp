@@ -1,5 +1,7 @@
 #include "game/battle/BEffectsPool.h"
 
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "engine/anim/SkeletalAnimation.h"
@@ -9,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteSheetAnimator.h"
 #include "engine/scene/SceneManager.h"
@@ -19,6 +22,7 @@
 #include "game/battle/BPooledEffect.h"
 #include "game/battle/BTextBanner.h"
 #include "game/core/BattleManager.h"
+#include "game/core/ComfortSettings.h"
 #include "game/core/PlayerManager.h"
 #include "game/util/BCoroutine.h"
 
@@ -179,7 +183,17 @@ BEffectsPool::Spawned BEffectsPool::Spawn(const std::shared_ptr<ObjectPool>& _po
     BPooledEffect* effect = object->GetComponent<BPooledEffect>();
     if (!effect) effect = object->AddComponent<BPooledEffect>();
     const std::uint64_t lease = effect->Lease(_pool);
+    gateFlash(*object);
     return {object, effect, lease};
+}
+
+void BEffectsPool::gateFlash(engine::GameObject& _effect) {
+    std::vector<engine::Renderer*> flashes;
+    for (engine::Renderer* renderer : _effect.GetComponentsInChildren<engine::Renderer>(true))
+        if (renderer->gameObject().name == FlashPart) flashes.push_back(renderer);
+    if (flashes.empty()) return;
+    const bool allowed = ComfortSettings::AllowFlash();
+    for (engine::Renderer* flash : flashes) flash->SetEnabled(allowed);
 }
 
 engine::GameObject* BEffectsPool::PlayOnce(const Spawned& _spawned, engine::SkeletalAnimation* _animation,

@@ -46,6 +46,9 @@ public:
     static constexpr std::string_view SapFXPath = "Prefabs/Effects/Mods/Sap";
     // The sprite clip of the gear effect.
     static constexpr std::string_view GearClip = "anim";
+    // The part an effect's bright flash is drawn in (a strike's or a hit's burst of light). With
+    // reduced flashing it only lights up when the comfort rule lets one more flash through.
+    static constexpr std::string_view FlashPart = "FlashArt";
 
     // How long a floating number keeps the next one waiting, in seconds.
     static constexpr float healthChangeWaitWindow = 0.2f;
@@ -162,6 +165,8 @@ private:
     static std::shared_ptr<ObjectPool> MakePool(const std::string& _path, int _count, Reset _reset);
     // Acquires from the pool and places the object at _position; an empty result without a pool.
     static Spawned Spawn(const std::shared_ptr<ObjectPool>& _pool, engine::Vec2 _position);
+    // Lets the effect's flash part draw this use only when the flash rule allows one more flash.
+    static void gateFlash(engine::GameObject& _effect);
     // Plays the clip once on the animation and returns the object when it completes. Without the
     // clip the object goes back at once and the result is null.
     static engine::GameObject* PlayOnce(const Spawned& _spawned, engine::SkeletalAnimation* _animation,

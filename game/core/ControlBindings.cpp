@@ -39,6 +39,7 @@ ControlBindings::RebindResult ControlBindings::Rebind(GameAction _action, Key _k
     // The device's back key always takes the player back (it is the way out of every screen,
     // the controls panel too), so no other action may have it.
     if (_key == Key::Escape && _action != GameAction::Back) return {false, GameAction::Back};
+    if (_key == FullScreenKey) return {false, std::nullopt, true};
     for (std::size_t i = 0; i < ActionCount; ++i)
         if (i != Index(_action) && table[i] == _key) return {false, static_cast<GameAction>(i)};
     table[Index(_action)] = _key;
@@ -96,6 +97,7 @@ std::optional<ControlBindings::Table> ControlBindings::Parse(std::string_view _t
     if (!std::ranges::all_of(seen, [](bool _seen) { return _seen; })) return std::nullopt;
     for (std::size_t i = 0; i < ActionCount; ++i) {
         if (parsed[i] == Key::Escape && i != Index(GameAction::Back)) return std::nullopt;
+        if (parsed[i] == FullScreenKey) return std::nullopt;
         for (std::size_t j = i + 1; j < ActionCount; ++j)
             if (parsed[i] == parsed[j]) return std::nullopt;
     }

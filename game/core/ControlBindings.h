@@ -43,12 +43,16 @@ public:
     // The back action's key or the device's back key (Escape), which always takes the player back.
     static bool BackDown() { return Down(GameAction::Back) || engine::Input::GetKeyDown(engine::Key::Escape); }
 
-    // Binds _key to _action and keeps the table. Refused (the action that holds the key is
-    // returned, nothing changes) when another action has the key; Unknown and the pad's buttons
-    // are never bound.
+    // The window's full-screen switch, which no action may have (the window takes it first).
+    static constexpr engine::Key FullScreenKey = engine::Key::F11;
+
+    // Binds _key to _action and keeps the table. Refused (nothing changes) when another action
+    // has the key (that action is returned) or when it is the full-screen key; Unknown and the
+    // pad's buttons are never bound.
     struct RebindResult {
         bool bound = false;
         std::optional<GameAction> heldBy;
+        bool fullScreenKey = false;
     };
     static RebindResult Rebind(GameAction _action, engine::Key _key);
     // Back to the defaults, kept.
@@ -59,7 +63,7 @@ public:
     // Writes the table to the store (the next flush makes it durable).
     static void Store();
     // The text form and its reading; nullopt when the text is damaged (an unknown action or key,
-    // an action missing or twice, one key on two actions).
+    // an action missing or twice, one key on two actions, a key no action may have).
     static std::string Serialise(const Table& _table);
     static std::optional<Table> Parse(std::string_view _text);
 

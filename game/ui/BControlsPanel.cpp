@@ -44,10 +44,15 @@ void BControlsPanel::OnKeyPressed(Key _key) {
     if (!capturing) return;
     const GameAction action = *capturing;
     const ControlBindings::RebindResult result = ControlBindings::Rebind(action, _key);
+    // Still waiting: the player picks another key or gives up with Escape.
     if (!result.bound && result.heldBy && *result.heldBy != action) {
-        // Still waiting: the player picks another key or gives up with Escape.
         BBaseUI::PlayButtonBackwardSound();
         Say(TakenTerm, result.heldBy, _key);
+        return;
+    }
+    if (result.fullScreenKey) {
+        BBaseUI::PlayButtonBackwardSound();
+        Say(FullScreenKeyTerm, std::nullopt, _key);
         return;
     }
     capturing.reset();

@@ -20,6 +20,7 @@ public:
     static constexpr const char* HintTerm = "Controls/Hint";
     static constexpr const char* PressKeyTerm = "Controls/PressKey";
     static constexpr const char* TakenTerm = "Controls/KeyTaken";
+    static constexpr const char* FullScreenKeyTerm = "Controls/KeyFullScreen";
     static constexpr const char* BoundTerm = "Controls/KeyBound";
     static constexpr const char* ResetTerm = "Controls/ResetDone";
     static constexpr const char* KeyNameTerm = "Controls/KeyName";

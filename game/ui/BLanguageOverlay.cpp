@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/l10n/Localization.h"
+#include "game/app/ADBMobileController.h"
 #include "game/ui/BGenericConfirmOverlay.h"
 #include "game/ui/Language.h"
 #include "game/ui/LanguageSetting.h"
@@ -85,8 +86,8 @@ void BLanguageOverlay::onEscape() {
 }
 
 void BLanguageOverlay::Report(const std::string& _code) const {
-    // The analytics service reports the player's language under analyticsKey once it is in place.
     engine::Log::Info("{}: {}", analyticsKey, _code);
+    ADBMobileController::TrackLanguage(_code);
 }
 
 }  // namespace game

@@ -65,6 +65,10 @@ TEST_F(ControlsPanelTest, ChoosingAnActionAndPressingAKeyRebindsItRefusesATakenK
     Press(Key::K);
     EXPECT_EQ(Message(), game::BControlsPanel::TakenTerm);
     EXPECT_EQ(ControlBindings::KeyFor(GameAction::Attack), Key::J);
+    // F11 is the window's full-screen switch: refused the same way.
+    Press(Key::F11);
+    EXPECT_EQ(Message(), game::BControlsPanel::FullScreenKeyTerm);
+    EXPECT_EQ(ControlBindings::KeyFor(GameAction::Attack), Key::J);
     Press(Key::L);
     EXPECT_EQ(Message(), game::BControlsPanel::BoundTerm);
     EXPECT_EQ(ControlBindings::KeyFor(GameAction::Attack), Key::L);

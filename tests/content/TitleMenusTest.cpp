@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Event.h"
 #include "engine/l10n/Localization.h"
+#include "engine/services/AnalyticsService.h"
 #include "engine/services/WebBrowser.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
@@ -113,6 +114,8 @@ TEST_F(TitleMenus, SwitchingToArabicReAlignsEveryLabelAtOnceAndTheCurrentLanguag
     Tap("Language Button");
     Step(1.0);
     ASSERT_TRUE(game::BLanguageOverlay::Instance());
+    const auto analytics = std::make_shared<engine::FakeAnalyticsService>();
+    engine::Analytics::Install(analytics);
 
     // The language already in use: the chooser closes, nothing is asked.
     Tap("en Button");
@@ -126,6 +129,9 @@ TEST_F(TitleMenus, SwitchingToArabicReAlignsEveryLabelAtOnceAndTheCurrentLanguag
     EXPECT_EQ(AwaitDialog(), "Language/ConfirmHeader");
     Answer(true);
     EXPECT_EQ(texts.texts.CurrentLanguage(), "ar");
+    // The change, and only the change, is told to the analytics service.
+    EXPECT_EQ(analytics->calls, std::vector<std::string>{"state default"});
+    engine::Analytics::Install(nullptr);
     // Every label that keeps to the reading side is right-aligned now, on the settings panel
     // still open, and each shows its Arabic text.
     int aligned = 0;

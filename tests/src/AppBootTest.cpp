@@ -17,6 +17,8 @@
 #include "engine/store/DataDirectoryLock.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/time/FrameRate.h"
+#include "game/app/BAppInit.h"
 #include "game/core/PlayerManager.h"
 #include "game/core/SaveChunks.h"
 #include "game/core/SaveLoadManager.h"
@@ -95,8 +97,12 @@ TEST_F(AppBootTest, ScreenshotOverASymbolicLinkIsRefusedAndTheLinkedFileKept) {
 
 TEST_F(AppBootTest, SceneFlagStartsOnTheNamedSceneAndRefusesAnUnknownOne) {
     const std::string data = (folder / "data").string();
+    // The app services the boot scene makes are made for a later first scene too: their frame
+    // rate takes.
+    engine::FrameRate::SetTarget(1);
     EXPECT_EQ(Skerry({"--headless", "--frames", "2", "--scene", "Gameplay", "--data-dir", data}), 0);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Gameplay");
+    EXPECT_EQ(engine::FrameRate::Target(), game::BAppInit::TargetFrameRate);
 
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(Skerry({"--headless", "--frames", "1", "--scene", "Nowhere", "--data-dir", data}),

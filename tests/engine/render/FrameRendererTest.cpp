@@ -57,6 +57,7 @@ TEST_F(FrameRendererTest, ProjectsThroughTheMainCameraAtTheScreenSize) {
         int screenWidth, screenHeight;
         float zoom;
         Rect expected;  // screen pixels: top-left x, y, width, height
+        bool keepDesignWidth = false;
     };
     // A 40 × 20 rect whose lower-left corner is at (300, 250), seen by a camera at (100, 50).
     const Case cases[] = {
@@ -64,6 +65,9 @@ TEST_F(FrameRendererTest, ProjectsThroughTheMainCameraAtTheScreenSize) {
         {"half size", 1024, 576, 1.0f, {612, 178, 20, 10}},
         {"half size zoomed in", 1024, 576, 2.0f, {712, 68, 40, 20}},
         {"wider screen shows more sideways", 1280, 576, 1.0f, {740, 178, 20, 10}},
+        {"narrower screen loses the sides", 1024, 768, 1.0f, {645.333f, 237.333f, 26.667f, 13.333f}},
+        {"narrower screen kept to the design width draws smaller", 1024, 768, 1.0f, {612, 274, 20, 10}, true},
+        {"a wide screen is not changed by keeping the width", 1280, 576, 1.0f, {740, 178, 20, 10}, true},
     };
     camera->transform().localPosition = {100, 50};
     Make("rect", {300, 250})->AddComponent<ShapeRenderer>()->AddRect({0, 0, 40, 20}, Color::White());
@@ -71,6 +75,7 @@ TEST_F(FrameRendererTest, ProjectsThroughTheMainCameraAtTheScreenSize) {
         SCOPED_TRACE(c.name);
         Screen::SetSize(c.screenWidth, c.screenHeight);
         camera->zoom = c.zoom;
+        camera->keepDesignWidth = c.keepDesignWidth;
         FrameRenderer::Build(*world, list);
         EXPECT_EQ(list.width, c.screenWidth);
         EXPECT_EQ(list.height, c.screenHeight);

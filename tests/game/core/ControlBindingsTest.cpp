@@ -44,9 +44,13 @@ TEST_F(ControlBindingsTest, AKeyAnotherActionHasIsRefusedAndNothingChanges) {
         Key key;
         bool bound;
         std::optional<GameAction> heldBy;
+        bool fullScreenKey = false;
     };
     const Case cases[] = {
         {GameAction::Attack, Key::K, false, GameAction::Block},
+        // F11 switches the window to full screen before the game sees it.
+        {GameAction::Attack, Key::F11, false, std::nullopt, true},
+        {GameAction::Back, Key::F11, false, std::nullopt, true},
         {GameAction::Back, Key::Right, false, GameAction::MoveOn},
         // Escape is the device's back key: no other action may take it.
         {GameAction::Block, Key::Escape, false, GameAction::Back},
@@ -61,6 +65,7 @@ TEST_F(ControlBindingsTest, AKeyAnotherActionHasIsRefusedAndNothingChanges) {
         const ControlBindings::RebindResult result = ControlBindings::Rebind(c.action, c.key);
         EXPECT_EQ(result.bound, c.bound);
         EXPECT_EQ(result.heldBy, c.heldBy);
+        EXPECT_EQ(result.fullScreenKey, c.fullScreenKey);
         const Key expected = c.bound ? c.key : ControlBindings::Defaults[static_cast<std::size_t>(c.action)];
         EXPECT_EQ(ControlBindings::KeyFor(c.action), expected);
         EXPECT_EQ(store.GetString(ControlBindings::StoreKey), ControlBindings::Serialise([&] {
@@ -102,6 +107,7 @@ TEST_F(ControlBindingsTest, ADamagedEntryGivesTheDefaultsWithOneLogLine) {
         "attack=J;block=K;move_on=Right;back=Escape;attack=L",
         "attack=Q9;block=K;move_on=Right;back=Escape",
         "attack=Escape;block=K;move_on=Right;back=P",
+        "attack=F11;block=K;move_on=Right;back=Escape",
         "jump=J;block=K;move_on=Right;back=Escape",
         "",
     };

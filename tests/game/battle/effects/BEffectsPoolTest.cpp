@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/l10n/Localization.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/UIText.h"
@@ -15,6 +16,7 @@
 #include "game/battle/BBattleTextDisplay.h"
 #include "game/battle/BHealthChangePopup.h"
 #include "game/battle/BTextBanner.h"
+#include "game/core/ComfortSettings.h"
 #include "tests/game/battle/effects/EffectsFixture.h"
 
 namespace {
@@ -574,6 +576,46 @@ TEST_F(BEffectsPoolTest, PickupSparklesComeFromThePoolAndNoneWithoutIt) {
     EXPECT_EQ(BEffectsPool::Instance(), nullptr);
     EXPECT_EQ(BEffectsPool::CreateCollectEffectAtPos({10.0f, 20.0f}), nullptr);
     EXPECT_EQ(BEffectsPool::CreateHealEffectAtPos({10.0f, 20.0f}), nullptr);
+}
+
+// The strike and hit effects' burst of light is a flash like any other: with reduced flashing no
+// more than three of them light up in any second, the rest of each effect still plays.
+TEST_F(BEffectsPoolTest, ReducedFlashingLetsAtMostThreeEffectFlashesLightUpEachSecond) {
+    ActivateHeroine(game::Alien::Cinderjack);
+    MakePool();
+    AddFighter(true);
+    StepFrames(2);
+    const auto flashDrawn = [](const GameObject& _effect) {
+        for (const engine::Renderer* renderer : _effect.GetComponentsInChildren<engine::Renderer>(true))
+            if (renderer->gameObject().name == BEffectsPool::FlashPart) return renderer->IsEnabled();
+        ADD_FAILURE() << _effect.name << " has no flash part";
+        return false;
+    };
+    const std::function<GameObject*()> strikes[] = {
+        [] { return BEffectsPool::CreateNormalHitEffectAtPos({300, 100}); },
+        [] { return BEffectsPool::CreateCinderjackAttackEffect(1, {0, 0}); },
+    };
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced flashing" : "full flashing");
+        game::ComfortSettings::SetReducedFlashing(reduced);
+        std::vector<double> lit;
+        int spawned = 0;
+        // Ten strikes a second for three seconds, the two kinds taking turns.
+        for (int i = 0; i < 30; ++i) {
+            GameObject* effect = strikes[i % 2]();
+            ASSERT_NE(effect, nullptr);
+            ++spawned;
+            if (flashDrawn(*effect)) lit.push_back(engine::Time::RealtimeSinceStartup());
+            StepFrames(6);
+        }
+        if (!reduced) {
+            EXPECT_EQ(static_cast<int>(lit.size()), spawned);
+            continue;
+        }
+        EXPECT_GE(lit.size(), 6u);
+        for (std::size_t i = 0; i + game::ComfortSettings::MaxFlashesPerSecond < lit.size(); ++i)
+            EXPECT_GE(lit[i + game::ComfortSettings::MaxFlashesPerSecond] - lit[i], 1.0 - 1e-6);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/characters/HeroineTransition.h"
+#include "content/workbench/WorkbenchContent.h"
 #include "engine/anim/SkeletalAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,9 +20,11 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIImage.h"
 #include "game/battle/BCameraShake.h"
 #include "game/battle/BCharacterBlinker.h"
 #include "game/core/ComfortSettings.h"
+#include "game/workbench/BUpgradeScreenFlasher.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -43,6 +46,10 @@ struct FlashSource {
     std::function<void(engine::World&, int)> drive;
     // How bright its flash is drawn now, 0 when dark.
     std::function<float(engine::World&)> brightness;
+    // Flashes it shows in three seconds without reduced flashing, at least.
+    std::size_t fullRateFlashes = 10;
+    // A full-screen white, which reduced flashing turns into a soft tint.
+    bool fullScreen = false;
 };
 
 std::vector<FlashSource> Sources() {
@@ -74,8 +81,21 @@ std::vector<FlashSource> Sources() {
                           if (!glareCanvas || !sheet || !glareCanvas->ActiveInHierarchy()) return 0.0f;
                           return glareCanvas->GetComponent<engine::Canvas>()->color.a *
                                  sheet->GetComponent<engine::CanvasGroup>()->alpha;
-                      }};
-    return {blinker, glare};
+                      },
+                      10, true};
+    // The workbench's white flashing for a promotion, asked for far faster than it goes: the
+    // flasher keeps itself to three a second.
+    FlashSource workbench{"workbench screen flasher",
+                          [](engine::World& _world) { content::workbench::BuildScreenFlasher(_world).FlashWhite(10.0f, 0.05f); },
+                          [](engine::World&, int) {},
+                          [](engine::World& _world) {
+                              const engine::GameObject* flash = _world.Find("Flash");
+                              if (!flash || !flash->ActiveInHierarchy()) return 0.0f;
+                              return flash->GetComponent<engine::UIImage>()->color.a *
+                                     flash->GetComponent<engine::CanvasGroup>()->alpha;
+                          },
+                          8, true};
+    return {blinker, glare, workbench};
 }
 
 // Runs the sources together for _seconds; the real time each flash lit up and the brightest drawn.
@@ -120,8 +140,7 @@ TEST_F(ComfortSettingsTest, ReducedFlashingCapsEveryFlashSourceAtThreeASecondAnd
             ComfortSettings::SetReducedFlashing(reduced);
             const FlashLog log = RunSources(*world, {source}, 3.0);
             if (!reduced) {
-                // The fixture flashes fast enough to show the cap.
-                EXPECT_GT(log.lit.size(), 3u * ComfortSettings::MaxFlashesPerSecond);
+                EXPECT_GE(log.lit.size(), source.fullRateFlashes);
                 continue;
             }
             EXPECT_GE(log.lit.size(), 3u) << "reduced flashing still flashes, only less often";
@@ -140,17 +159,21 @@ TEST_F(ComfortSettingsTest, TheCapHoldsOverEverySourceTogetherAndTheGlareBecomes
         if (reduced) ExpectAtMostThreeASecond(log.lit);
         else EXPECT_GT(log.lit.size(), 6u * ComfortSettings::MaxFlashesPerSecond);
     }
-    // The glare alone: the white sheet of the full flash, a soft tint with reduced flashing.
-    for (const bool reduced : {false, true}) {
-        world = std::make_unique<engine::World>();
-        ComfortSettings::Reset();
-        ComfortSettings::SetReducedFlashing(reduced);
-        const FlashLog log = RunSources(*world, {Sources()[1]}, 2.0);
-        if (reduced) {
-            EXPECT_LE(log.brightest, ComfortSettings::SoftTintAlpha + 1e-4f);
-            EXPECT_GT(log.brightest, 0.1f);
-        } else {
-            EXPECT_GT(log.brightest, 0.8f);
+    // Each full-screen white alone: a soft tint with reduced flashing.
+    for (const FlashSource& source : Sources()) {
+        if (!source.fullScreen) continue;
+        SCOPED_TRACE(source.name);
+        for (const bool reduced : {false, true}) {
+            world = std::make_unique<engine::World>();
+            ComfortSettings::Reset();
+            ComfortSettings::SetReducedFlashing(reduced);
+            const FlashLog log = RunSources(*world, {source}, 2.0);
+            if (reduced) {
+                EXPECT_LE(log.brightest, ComfortSettings::SoftTintAlpha + 1e-4f);
+                EXPECT_GT(log.brightest, 0.1f);
+            } else {
+                EXPECT_GT(log.brightest, 0.8f);
+            }
         }
     }
 }
