@@ -27,6 +27,7 @@
 #include "engine/store/PendingFlushRetry.h"
 #include "engine/store/Paths.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/PointerRouter.h"
 #include "game/app/ADBMobileController.h"
 #include "game/app/AdMob.h"
@@ -230,6 +231,8 @@ int RunApp(const AppOptions& _options) {
     engine::World world;
     // Takes each frame's input in and routes pointers to UI first, then to colliders.
     world.System<engine::PointerRouter>();
+    // Lets a pad and the arrow keys move between the menus' buttons and press them.
+    world.System<engine::FocusNavigator>();
     // A save the store could not write at once (the file held elsewhere) is written a little later.
     world.System<engine::PendingFlushRetry>();
     content::RegisterAll();

@@ -11,6 +11,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
@@ -91,6 +92,8 @@ AgreementScreen BuildAgreement(World& _world) {
     Button& accept = overlay::MakeButton(_world, panel, "Accept Button", "Boot/AgreementAccept", {0.0f, -320.0f},
                                          {460.0f, 130.0f}, overlay::ConfirmFill);
     manager.acceptButton = &accept;
+    // A pad's focus starts on Accept.
+    root.AddComponent<engine::FocusScope>()->defaultFocus = &accept;
     root.SetActive(false);
     return {&root, &accept};
 }

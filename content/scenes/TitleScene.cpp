@@ -203,6 +203,7 @@ void BuildTitleCanvas(World& _world, const Cast& _cast) {
     Button& terms = MakeLinkButton(_world, ui, "Terms Button", "Options/Terms", {0.5f, 0.0f}, {460, 180});
 
     auto& overlay = overlay::AddWired<game::BTitleOverlay>(ui, [&](game::BTitleOverlay& _title) {
+        _title.defaultFocus = &play;
         _title.titleMusic = AudioClips::Load(SoundPaths::MenuMusic);
         _title.titleIntroSound = AudioClips::Load(SoundPaths::VictorySting);
         _title.viduri = _cast.viduri;

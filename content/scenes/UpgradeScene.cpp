@@ -115,6 +115,7 @@ void BuildUpgrade(World& _world) {
         _overlay.alienContent = &alienContent;
         _overlay.modContent = &modContent;
         _overlay.playButton = &play;
+        _overlay.defaultFocus = &play;
         _overlay.titleButton = &title;
         _overlay.upgradeMusic = AudioClips::Find(SoundPaths::MenuMusic);
         _overlay.buttonLockedSprite = art::UpgradeButton(art::ButtonLook::Locked, false);

@@ -55,6 +55,7 @@ GameObject* BuildGenericConfirm(World& _world) {
         _dialog.header = header.gameObject().GetComponent<game::LocalizedText>();
         _dialog.body = body.gameObject().GetComponent<game::LocalizedText>();
         _dialog.confirm = &confirm;
+        _dialog.defaultFocus = &confirm;
         _dialog.cancel = &cancel;
     });
     return &root;

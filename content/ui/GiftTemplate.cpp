@@ -150,6 +150,7 @@ GameObject* BuildGiftOverlay(World& _world) {
         _overlay.container = &container;
         _overlay.chestSpineAnim = &chest;
         _overlay.openChestButton = open;
+        _overlay.defaultFocus = open;
         _overlay.goldRewardGroup = rewards.gold;
         _overlay.goldAmountText = rewards.amount;
         _overlay.itemRewardGroup = rewards.item;

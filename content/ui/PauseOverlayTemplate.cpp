@@ -64,6 +64,7 @@ void BuildPauseOverlay(World& _world) {
         _pause.bg = dim;
         _pause.container = &face;
         _pause.rightPanel = &panel;
+        _pause.defaultFocus = &resume;
         _pause.musicButton = &music;
         _pause.sfxButton = &sfx;
         _pause.enabledMusic = menuicons::MusicOn();

@@ -209,6 +209,7 @@ GameObject* BuildConfirmPrizeMachine(World& _world) {
         _dialog.bg = dim;
         _dialog.container = &container;
         _dialog.confirm = &confirm;
+        _dialog.defaultFocus = &confirm;
         _dialog.cancel = &cancel;
         _dialog.costText = &cost;
     });

@@ -194,6 +194,7 @@ GameObject* BuildResultsOverlay(World& _world) {
                                 &BResultsOverlay::GoToGameplay);
     results.upgradeButton = &WayOn(_world, container, "Upgrade Button", "Results/Workbench", 430.0f, SideButtonSize, HeaderBand, results,
                                    &BResultsOverlay::GoToUpgrade);
+    results.defaultFocus = results.playButton->gameObject().GetComponent<Button>();
     const Ref<BResultsOverlay> self(&results);
     const auto bind = [&self](Button* _button, void (BResultsOverlay::*_action)()) {
         _button->onClick.Add([self, _action] {

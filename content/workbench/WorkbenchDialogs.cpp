@@ -89,6 +89,7 @@ game::BUpgradeConfirm& BuildUpgradeConfirm(World& _world) {
         _dialog.currencyImages = {&coin};
         _dialog.buttonTexts = {&price};
         _dialog.confirm = &confirm;
+        _dialog.defaultFocus = &confirm;
         _dialog.cancel = &cancel;
         _dialog.refusalMessage = refusal.gameObject().GetComponent<game::LocalizedText>();
         _dialog.basicPurchaseSound = AudioClips::Find(SoundPaths::Purchase);

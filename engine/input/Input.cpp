@@ -34,6 +34,7 @@ struct InputState {
     std::uint64_t frame = 0;
     bool begun = false;
     bool touchScreen = false;
+    bool padInUse = false;
 };
 
 InputState& State() {
@@ -51,6 +52,7 @@ void Input::PushAppFocus(bool _focused) { State().queued.emplace_back(AppFocus{_
 void Input::SetTouchScreen(bool _present) { State().touchScreen = _present; }
 
 bool Input::HasTouchScreen() { return State().touchScreen; }
+bool Input::PadInUse() { return State().padInUse; }
 
 bool Input::GetKey(Key _key) { return State().held[Index(_key)]; }
 bool Input::GetKeyDown(Key _key) { return State().pressed[Index(_key)]; }
@@ -87,12 +89,15 @@ void Input::BeginFrame() {
         if (const auto* key = std::get_if<KeyChange>(&event)) {
             const std::size_t i = Index(key->key);
             if (key->down && !s.held[i]) s.pressed[i] = true;
+            if (key->down) s.padInUse = IsPadButton(key->key);
             if (!key->down && s.held[i]) s.released[i] = true;
             s.held[i] = key->down;
         } else if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
             s.pointers.push_back(*pointer);
             s.lastPointer = pointer->screenPosition;
             if (pointer->pointerId > 0) s.touchScreen = true;
+            // The navigator's taps stand for the pad's presses.
+            if (pointer->type == PointerEvent::Type::Down && pointer->pointerId != PointerEvent::PadPointerId) s.padInUse = false;
             if (pointer->type == PointerEvent::Type::Down) s.heldPointers.push_back(pointer->pointerId);
             if (pointer->type == PointerEvent::Type::Up) std::erase(s.heldPointers, pointer->pointerId);
         } else if (const auto* pause = std::get_if<AppPause>(&event)) {

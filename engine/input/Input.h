@@ -16,10 +16,10 @@ enum class Key : std::uint8_t {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    // A game controller's buttons in the standard layout: south (A), east (B), right on the d-pad
-    // or the left stick, and start or back. Keys of their own, so a pad plays the same whatever
-    // keyboard keys the player has bound.
-    PadSouth, PadEast, PadRight, PadStart,
+    // A game controller's buttons in the standard layout: south (A), east (B), north (Y), the
+    // d-pad's four directions (the left stick counts as the d-pad), and start or back. Keys of
+    // their own, so a pad plays the same whatever keyboard keys the player has bound.
+    PadSouth, PadEast, PadNorth, PadRight, PadLeft, PadUp, PadDown, PadStart,
     Count
 };
 
@@ -29,8 +29,10 @@ constexpr bool IsPadButton(Key _key) { return _key >= Key::PadSouth && _key < Ke
 struct PointerEvent {
     enum class Type : std::uint8_t { Down, Up, Move };
     Type type = Type::Down;
-    // 0 for the mouse; touch fingers count from 1.
+    // 0 for the mouse; touch fingers count from 1; PadPointerId for the taps the focus navigator
+    // makes on the button a pad or the keys have focused.
     int pointerId = 0;
+    static constexpr int PadPointerId = -1;
     // 0 left (or touch), 1 right, 2 middle.
     int button = 0;
     Vec2 screenPosition;
@@ -59,6 +61,9 @@ public:
     // The device has a touch screen: the host said so, or a finger has touched it. Texts that name
     // the controls name the taps then, and the keys and mouse otherwise.
     static bool HasTouchScreen();
+    // The last press came from a game controller (not a key, the mouse or a finger): texts that
+    // name the controls name the pad's buttons then.
+    static bool PadInUse();
 
     // Raised at the start of the frame after the host reported it: true when the app goes to the
     // background (or loses focus), false when it returns.

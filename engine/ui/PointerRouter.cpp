@@ -13,12 +13,9 @@
 
 namespace engine {
 
-namespace {
-// Higher first: screen canvases above world ones, then sorting layer, order and creation.
-std::tuple<bool, int, int, std::uint64_t> HitOrder(const Canvas& _canvas) {
+PointerRouter::CanvasOrder PointerRouter::HitOrder(const Canvas& _canvas) {
     return {_canvas.Space() == RenderSpace::Screen, _canvas.sortingLayer, _canvas.sortingOrder, _canvas.GetInstanceID()};
 }
-}  // namespace
 
 void PointerRouter::OnPhase(FramePhase _phase) {
     if (_phase != FramePhase::BeginFrame) return;

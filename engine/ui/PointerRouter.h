@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <tuple>
 
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
@@ -9,6 +11,7 @@
 
 namespace engine {
 
+class Canvas;
 class Collider2D;
 class Graphic;
 class PointerHandler;
@@ -41,6 +44,13 @@ public:
     void OnPhase(FramePhase _phase) override;
 
     PointerHit Raycast(Vec2 _screen) const;
+    // What a press on _hit goes to: the object itself or the nearest above it with a handler
+    // that takes presses; null for none.
+    static GameObject* PressTargetOf(GameObject* _hit) { return FindTarget(_hit, Role::Press); }
+    // How canvases take hits (and draw): the higher comes first. Screen canvases above world
+    // ones, then sorting layer, order and creation.
+    using CanvasOrder = std::tuple<bool, int, int, std::uint64_t>;
+    static CanvasOrder HitOrder(const Canvas& _canvas);
     // Whether the pointer's last event landed on UI (false for a pointer never seen).
     bool IsPointerOverUI(int _pointerId = 0) const;
 

@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -84,6 +85,30 @@ void ScrollRect::SetAxis(int _axis, float _value) {
     Vec2 delta;
     AxisOf(delta, _axis) = target - Get(frame->content.Min(), _axis);
     MoveBy(*frame, delta);
+}
+
+void ScrollRect::ScrollIntoView(const RectTransform& _item, float _margin) {
+    std::optional<Frame> frame = Measure();
+    const RectTransform* view = Viewport();
+    if (!frame || !view) return;
+    const RectLocation viewAt = view->Locate();
+    const RectLocation itemAt = _item.Locate();
+    if (!IsInvertible(viewAt.toCanvas)) return;
+    Rect item = BoundsOf(viewAt.toCanvas.Inverse() * itemAt.toCanvas, itemAt.rect);
+    item = {item.x - _margin, item.y - _margin, item.width + 2.0f * _margin, item.height + 2.0f * _margin};
+    Vec2 delta;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!(axis == 0 ? horizontal : vertical)) continue;
+        // Positive: the item sticks out below (left of) the view; negative: above (right of) it.
+        const float below = std::max(Get(frame->view.Min(), axis) - Get(item.Min(), axis), 0.0f);
+        const float above = std::min(Get(frame->view.Max(), axis) - Get(item.Max(), axis), 0.0f);
+        // When it does not fit, its left edge (x) or its top edge (y up) is the one shown.
+        if (axis == 0) AxisOf(delta, axis) = below > 0.0f ? below : above;
+        else AxisOf(delta, axis) = above < 0.0f ? above : below;
+    }
+    velocity = {};
+    MoveBy(*frame, delta);
+    if ((frame = Measure())) MoveBy(*frame, ClampOffset(*frame));
 }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& _event) {

@@ -45,6 +45,12 @@ public:
     Vec2 Velocity() const { return velocity; }
     void StopMovement() { velocity = {}; }
     bool IsDragging() const { return dragging; }
+    // The viewport's rectangle (the scroll view's own without one).
+    RectTransform* ViewportRect() const { return Viewport(); }
+    // Moves the content the least that shows all of _item and _margin (viewport units) around it
+    // (its top or left edge when it is larger than the view), never past the content's edges, and
+    // stops any coasting.
+    void ScrollIntoView(const RectTransform& _item, float _margin = 0.0f);
 
     bool TakesPress() const override { return false; }
     bool TakesDrag() const override { return true; }

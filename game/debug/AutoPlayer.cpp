@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/PointerRouter.h"
 #include "game/app/BBootupFlowManager.h"
@@ -171,6 +173,36 @@ bool AutoPlayer::AnswerBoot() {
     return true;
 }
 
+bool AutoPlayer::PadButton(const engine::Button* _button) {
+    if (!_button || !_button->IsInteractable()) return false;
+    const auto* rect = _button->gameObject().GetComponent<engine::RectTransform>();
+    if (!rect) return false;
+    const Vec2 to = rect->GetScreenRect().Center();
+    if (engine::PointerRouter::PressTargetOf(GetWorld().System<engine::PointerRouter>().Raycast(to).object) !=
+        &_button->gameObject())
+        return false;
+    const engine::Button* focused = GetWorld().System<engine::FocusNavigator>().Focused();
+    if (focused == _button || padSteps >= MaxPadSteps) {
+        padSteps = 0;
+        if (focused != _button) return TapButton(*this, _button);
+        PressKey(engine::Key::PadSouth);
+        ++padPresses;
+        return true;
+    }
+    ++padSteps;
+    ++padPresses;
+    if (!focused) {
+        // The first press brings the ring.
+        PressKey(engine::Key::PadDown);
+        return true;
+    }
+    const Vec2 from = focused->gameObject().GetComponent<engine::RectTransform>()->GetScreenRect().Center();
+    const Vec2 d = to - from;
+    if (std::fabs(d.y) > std::fabs(d.x)) PressKey(d.y > 0.0f ? engine::Key::PadDown : engine::Key::PadUp);
+    else PressKey(d.x > 0.0f ? engine::Key::PadRight : engine::Key::PadLeft);
+    return true;
+}
+
 bool AutoPlayer::AnswerGift() {
     BGiftOverlay* gift = GetWorld().FindObjectOfType<BGiftOverlay>();
     if (!gift) return false;
@@ -205,8 +237,8 @@ bool AutoPlayer::AnswerResults() {
     }
     // On to the workbench to spend the run's gold; straight on to the next run without one.
     const engine::RectTransform* workbench = results->upgradeButton.Get();
-    if (workbench && TapButton(*this, workbench->gameObject().GetComponent<engine::Button>())) return true;
-    if (const engine::RectTransform* play = results->playButton.Get()) TapButton(*this, play->gameObject().GetComponent<engine::Button>());
+    if (workbench && PadButton(workbench->gameObject().GetComponent<engine::Button>())) return true;
+    if (const engine::RectTransform* play = results->playButton.Get()) PadButton(play->gameObject().GetComponent<engine::Button>());
     return true;
 }
 
@@ -510,16 +542,17 @@ AutoPlayer::Summary AutoPlayer::Tally() const {
     summary.billboardReady = BSponsorshipManager::CheckIfActive(BSponsorshipManager::billboardKey);
     summary.billboardRooms = billboardRooms;
     summary.purchases = purchases;
+    summary.padPresses = padPresses;
     return summary;
 }
 
 std::string AutoPlayer::FormatSummary(const Summary& _summary) {
     return fmt::format(
         "bot: rooms entered {}, gold {}, loot from bodies {}, score {}, enemies defeated {}, stations used {}, runs {}, "
-        "ended: {} after {} s, level {}, xp {}, best {}, purchases {}, billboard {}, billboards {}",
+        "ended: {} after {} s, level {}, xp {}, best {}, purchases {}, pad presses {}, billboard {}, billboards {}",
         _summary.roomsEntered, _summary.gold, _summary.bodyLoot, _summary.score, _summary.enemiesDefeated,
         _summary.stationsUsed, _summary.runs, _summary.ending, _summary.secondsPlayed, _summary.level, _summary.xp,
-        _summary.best, _summary.purchases, _summary.billboardReady ? "ready" : "none", _summary.billboardRooms);
+        _summary.best, _summary.purchases, _summary.padPresses, _summary.billboardReady ? "ready" : "none", _summary.billboardRooms);
 }
 
 }  // namespace game

@@ -75,6 +75,9 @@ public:
         std::uint32_t best = 0;
         // Purchases made at the workbench between runs.
         int purchases = 0;
+        // Pad presses that worked the menus (the results and the workbench are worked with the
+        // pad's focus: the d-pad to a button, then the south button).
+        int padPresses = 0;
         // The "billboard" sponsorship placement holds artwork now, and billboard rooms entered.
         bool billboardReady = false;
         int billboardRooms = 0;
@@ -156,6 +159,11 @@ private:
     void ReleaseHeld();
     bool SettledFor(const engine::GameObject& _overlay);
     static bool TapButton(AutoPlayer& _self, const engine::Button* _button);
+    // Presses the button as a pad player would: the d-pad towards it until it has the focus, then
+    // the south button; one press a call. False when a tap could not press it now. A button the
+    // d-pad does not reach in MaxPadSteps presses is tapped instead.
+    bool PadButton(const engine::Button* _button);
+    static constexpr int MaxPadSteps = 16;
     std::string Ending() const;
 
     engine::ScopedConnection roomEntered;
@@ -163,8 +171,12 @@ private:
     engine::ScopedConnection enemyDefeated;
     engine::ScopedConnection stateSwitch;
     int purchases = 0;
+    int padPresses = 0;
+    int padSteps = 0;
     // This visit to the workbench has bought all it could on the Aliens tab.
     bool aliensShopped = false;
+    // Done shopping: on to Play.
+    bool leavingWorkbench = false;
     int runsShopped = 0;
     int roomsEntered = 0;
     std::uint32_t gold = 0;

@@ -81,13 +81,16 @@ bool AutoPlayer::BuyModWish(const Wish& _wish) {
 
 bool AutoPlayer::AnswerWorkbench() {
     BUpgradeOverlay* overlay = BUpgradeOverlay::Instance();
-    if (!overlay || !overlay->gameObject().ActiveInHierarchy()) return false;
+    if (!overlay || !overlay->gameObject().ActiveInHierarchy()) {
+        leavingWorkbench = false;
+        return false;
+    }
     // The screen fades in first, as a player would wait for it.
     if (!SettledFor(overlay->gameObject())) return true;
     if (BUpgradeConfirm* dialog = BUpgradeConfirm::Instance(); dialog && dialog->gameObject().ActiveInHierarchy()) {
         if (!dialog->AcceptsConfirm()) return true;
         const bool buys = dialog->Refusal() == PurchaseRefusal::None && dialog->confirm && dialog->confirm->gameObject().ActiveInHierarchy();
-        TapButton(*this, buys ? dialog->confirm.Get() : dialog->cancel.Get());
+        PadButton(buys ? dialog->confirm.Get() : dialog->cancel.Get());
         return true;
     }
     if (BModUpgradeOverlay* upgrade = BModUpgradeOverlay::Instance(); upgrade && upgrade->IsOpen()) {
@@ -96,9 +99,13 @@ bool AutoPlayer::AnswerWorkbench() {
         return true;
     }
     if (BUpgradeOverlay::PanelsMoving()) return true;
+    if (leavingWorkbench) {
+        PadButton(overlay->playButton.Get());
+        return true;
+    }
     const UpgradeTab shopping = aliensShopped ? UpgradeTab::Mod : UpgradeTab::Aliens;
     if (overlay->CurrentTab() != shopping) {
-        TapButton(*this, shopping == UpgradeTab::Mod ? overlay->modTab.Get() : overlay->alienTab.Get());
+        PadButton(shopping == UpgradeTab::Mod ? overlay->modTab.Get() : overlay->alienTab.Get());
         return true;
     }
     if (!aliensShopped) {
@@ -111,10 +118,11 @@ bool AutoPlayer::AnswerWorkbench() {
     if (!BModTab::Instance() || !BModTab::Instance()->RowOf(ModType::Poison)) return true;
     for (const Wish& wish : ShoppingList())
         if (BuyModWish(wish)) return true;
-    // Nothing more it can buy: this run's shopping is done.
+    // Nothing more it can buy: this run's shopping is done, and Play is next.
     aliensShopped = false;
     runsShopped = runs;
-    TapButton(*this, overlay->playButton.Get());
+    leavingWorkbench = true;
+    PadButton(overlay->playButton.Get());
     return true;
 }
 

@@ -25,6 +25,7 @@ namespace {
 using Hand = TutorialVisuals::Hand;
 
 constexpr const char* KeysSuffix = "/Keys";
+constexpr const char* PadSuffix = "/Pad";
 // Puts the desktop keys beside a hint: "{TEXT} ({KEYS})".
 constexpr const char* WithKeysTerm = "Tutorial/WithKeys";
 // The point hand turned to point left, at something on its left.
@@ -185,8 +186,10 @@ void BTutorialManager::resumeTime() {
 void BTutorialManager::showHint(const std::string& _term, Ask _ask) {
     const engine::Localization& texts = engine::Localization::Current();
     std::string line = texts.Translate(_term);
-    const std::string keys = _term + KeysSuffix;
-    if (!engine::Input::HasTouchScreen() && texts.HasTerm(keys))
+    // A pad player is told the pad's buttons; without a touch screen the keys and the mouse.
+    std::string keys = _term + PadSuffix;
+    if (!engine::Input::PadInUse() || !texts.HasTerm(keys)) keys = _term + KeysSuffix;
+    if ((engine::Input::PadInUse() || !engine::Input::HasTouchScreen()) && texts.HasTerm(keys))
         line = texts.Translate(WithKeysTerm, {{"TEXT", line}, {"KEYS", texts.Translate(keys)}});
     visuals.ShowHint(line, texts.IsRightToLeft());
     asking = _ask;

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/UIImage.h"
 #include "game/core/SceneNames.h"
 #include "game/ui/BEmptySceneDebug.h"
@@ -27,6 +28,9 @@ void BBaseOverlay::Awake() {
     if (engine::UIImage* image = bg.Get()) bgColor = image->color;
     if (engine::GameObject* panel = container.Get()) localScale = panel->transform().localScale;
     allowedToClick = true;
+    engine::FocusScope* scope = gameObject().GetComponent<engine::FocusScope>();
+    if (!scope) scope = gameObject().AddComponent<engine::FocusScope>();
+    scope->defaultFocus = defaultFocus;
 }
 
 void BBaseOverlay::OnEnable() {

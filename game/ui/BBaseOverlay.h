@@ -9,6 +9,7 @@
 #include "game/ui/BBaseUI.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class UIImage;
 }  // namespace engine
@@ -34,6 +35,10 @@ public:
     // overlay is first activated: their authored colour and scale are captured then.
     engine::Ref<engine::UIImage> bg;
     engine::Ref<engine::GameObject> container;
+
+    // Where a pad's or the arrow keys' focus starts on this overlay; empty means its top-left-most
+    // button. Set before the overlay is first activated: every overlay is a focus scope.
+    engine::Ref<engine::Button> defaultFocus;
 
     engine::Color bgColor;
     engine::Vec2 localScale{1.0f, 1.0f};

@@ -1,6 +1,8 @@
 #include "game/ui/BControlsPanel.h"
 
+#include "engine/core/World.h"
 #include "engine/l10n/Localization.h"
+#include "engine/ui/FocusNavigator.h"
 #include "game/ui/BBaseUI.h"
 #include "game/ui/LocalizedText.h"
 
@@ -25,6 +27,8 @@ void BControlsPanel::OnEnable() {
 
 void BControlsPanel::Update() {
     if (!capturing) return;
+    // The key pressed now is the new binding, not a step or a press in the menu.
+    GetWorld().System<engine::FocusNavigator>().IgnoreKeysThisFrame();
     // Escape is the way back: the overlay's back handling gives up the wait on it.
     for (auto key = static_cast<std::uint8_t>(Key::Left); key < static_cast<std::uint8_t>(Key::PadSouth); ++key)
         if (static_cast<Key>(key) != Key::Escape && engine::Input::GetKeyDown(static_cast<Key>(key))) {

@@ -4,7 +4,9 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Graphic.h"
 #include "game/battle/BPlayerInput.h"
 #include "game/battle/BattleLeads.h"
@@ -71,6 +73,10 @@ void BGirlPortraitHUD::Update() {
     const bool available = ShouldBeAvailable();
     if (available != isCurrentlyActive || firstTime) ApplyAvailability(available);
     firstTime = false;
+    // The pad's north button taps the portrait on show, as a finger would.
+    if (engine::Input::GetKeyDown(engine::Key::PadNorth) && !BBaseOverlay::AnyOpen())
+        for (const engine::Button* button : Buttons())
+            if (button->gameObject().ActiveInHierarchy() && button->IsInteractable()) engine::FocusNavigator::Press(*button);
 }
 
 bool BGirlPortraitHUD::ShouldBeAvailable() const {

@@ -20,6 +20,7 @@
 #include "game/util/BCoroutine.h"
 #include "game/util/Utilities.h"
 #include "game/world/BPlayerNavParty.h"
+#include "game/world/PadCollect.h"
 #include "game/world/BWorldMapGenerator.h"
 
 namespace game {
@@ -77,6 +78,7 @@ void BWorldMapDragger::RemoveEnemyFromCurrentRoom(const BattleCombatant& _enemy)
 
 void BWorldMapDragger::Update() {
     if (press.Poll(GetWorld())) RequestMoveRight();
+    if (!inMotion) PadCollect::Poll(GetWorld());
 }
 
 bool BWorldMapDragger::IsMovingAllowed() const {

@@ -44,10 +44,11 @@ std::optional<Key> SdlEventMapper::KeyFor(SDL_GameControllerButton _button) {
     switch (_button) {
         case SDL_CONTROLLER_BUTTON_A: return Key::PadSouth;
         case SDL_CONTROLLER_BUTTON_B: return Key::PadEast;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
+        case SDL_CONTROLLER_BUTTON_Y: return Key::PadNorth;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::PadLeft;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::PadRight;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::PadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::PadDown;
         case SDL_CONTROLLER_BUTTON_BACK:
         case SDL_CONTROLLER_BUTTON_START: return Key::PadStart;
         default: return std::nullopt;
@@ -143,12 +144,18 @@ void SdlEventMapper::HandleFinger(const SDL_TouchFingerEvent& _event) {
 }
 
 void SdlEventMapper::HandleStick(const SDL_ControllerAxisEvent& _event) {
-    if (_event.axis != SDL_CONTROLLER_AXIS_LEFTX) return;
+    // SDL's sticks point y down: pushed up is negative.
+    const bool x = _event.axis == SDL_CONTROLLER_AXIS_LEFTX;
+    if (!x && _event.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
     const int value = _event.value;
-    if (value >= StickPress) SetStickKey(Key::PadRight, stickRight, true);
-    else if (value < StickPress / 2) SetStickKey(Key::PadRight, stickRight, false);
-    if (value <= -StickPress) SetStickKey(Key::Left, stickLeft, true);
-    else if (value > -StickPress / 2) SetStickKey(Key::Left, stickLeft, false);
+    StickAxis(value, x ? Key::PadRight : Key::PadDown, x ? stickRight : stickDown);
+    StickAxis(-value, x ? Key::PadLeft : Key::PadUp, x ? stickLeft : stickUp);
+}
+
+void SdlEventMapper::StickAxis(int _value, Key _key, bool& _held) {
+    // Pressed past StickPress, released below half of it: a wobble near the edge does not repeat.
+    if (_value >= StickPress) SetStickKey(_key, _held, true);
+    else if (_value < StickPress / 2) SetStickKey(_key, _held, false);
 }
 
 void SdlEventMapper::SetStickKey(Key _key, bool& _held, bool _pressed) {

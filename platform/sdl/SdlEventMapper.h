@@ -41,12 +41,13 @@ private:
     void HandleStick(const SDL_ControllerAxisEvent& _event);
     void HandleWindow(const SDL_WindowEvent& _event);
     void SetPaused(bool _paused);
+    void StickAxis(int _value, engine::Key _key, bool& _held);
     void SetStickKey(engine::Key _key, bool& _held, bool _pressed);
     engine::Vec2 FromWindow(float _x, float _y) const;
 
     int windowWidth = 1, windowHeight = 1, pixelWidth = 1, pixelHeight = 1;
     bool paused = false;
-    bool stickLeft = false, stickRight = false;
+    bool stickLeft = false, stickRight = false, stickUp = false, stickDown = false;
     // Live touch fingers and the pointer ids they were given (the lowest free id from 1).
     std::map<SDL_FingerID, int> fingers;
     std::map<SDL_JoystickID, SDL_GameController*> controllers;

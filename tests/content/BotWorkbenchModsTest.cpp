@@ -29,6 +29,7 @@ TEST(BotWorkbenchMods, TheBotBuysModsWhenTheHeroineHasNothingLeftToBuy) {
     EXPECT_FALSE(PlayerManager::IsModEquipped(ModType::Heal));
     EXPECT_EQ(PlayerManager::GoldCount(), 50u);
     EXPECT_EQ(game.bot->Tally().purchases, 2);
+    EXPECT_GT(game.bot->Tally().padPresses, 2) << "the tabs, the dialogs and Play are worked with the pad's focus";
     EXPECT_NE(engine::SceneManager::ActiveSceneName(), "Upgrade") << "it plays on";
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 #include "game/core/ComfortSettings.h"
@@ -87,6 +88,31 @@ TEST_F(ControlsPanelTest, ChoosingAnActionAndPressingAKeyRebindsItRefusesATakenK
     Step(1.0);
     EXPECT_FALSE(options->inControls);
     EXPECT_TRUE(options->inSettings);
+}
+
+TEST_F(ControlsPanelTest, WithTheKeysAloneTheArrowsAndEnterPickAnActionAndTheNextKeyIsOnlyItsBinding) {
+    OpenSettingsAt("Controls Button Row");
+    Tap("Controls Button");
+    Step(1.0);
+    const auto focused = [this] {
+        const engine::Button* button = world->System<engine::FocusNavigator>().Focused();
+        return button ? button->gameObject().name : std::string("none");
+    };
+    // Down to the bottom of the panel, then up its column of keys to the first.
+    for (int press = 0; press < 8; ++press) Press(Key::Down);
+    for (int press = 0; press < 8 && focused() != "attack Key Button"; ++press) Press(Key::Up);
+    ASSERT_EQ(focused(), "attack Key Button");
+    Press(Key::Enter);
+    EXPECT_EQ(Message(), game::BControlsPanel::PressKeyTerm);
+    // The arrow is the new key, not a step in the menu.
+    Press(Key::Down);
+    EXPECT_EQ(ControlBindings::KeyFor(GameAction::Attack), Key::Down);
+    EXPECT_EQ(focused(), "attack Key Button");
+    // Nor is Enter a press of the focused button while a key is awaited.
+    Press(Key::Enter);
+    Press(Key::Enter);
+    EXPECT_EQ(ControlBindings::KeyFor(GameAction::Attack), Key::Enter);
+    EXPECT_EQ(Message(), game::BControlsPanel::BoundTerm);
 }
 
 TEST_F(ControlsPanelTest, TheComfortRowsSwitchAndKeepTheirValues) {

@@ -51,7 +51,7 @@ protected:
 TEST_F(GamepadSceneTest, TheDpadMovesOnTheSouthButtonStrikesAndTheEastButtonBlocks) {
     ASSERT_TRUE(sdl.ok && pad.Plugged()) << SDL_GetError();
     app::SkipTutorialInSave();
-    // The later lessons wait for a tap on the screen; this run is about the pad's buttons.
+    // The later lessons have a test of their own (PadOnlyPlayTest); this run is about the pad's buttons.
     game::BTutorialManager::ShownTimer = game::BTutorialManager::ShownStun = true;
     game::BTutorialManager::ShownChargeAttackTutorial = game::BTutorialManager::ShownCounterAttackTutorial = true;
     game::BTutorialManager::ShownCharacterSwap = true;

@@ -46,10 +46,10 @@ SDL_Event ControllerButton(SDL_GameControllerButton _button, bool _down) {
     return e;
 }
 
-SDL_Event Stick(Sint16 _value) {
+SDL_Event Stick(Sint16 _value, SDL_GameControllerAxis _axis = SDL_CONTROLLER_AXIS_LEFTX) {
     SDL_Event e{};
     e.type = SDL_CONTROLLERAXISMOTION;
-    e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+    e.caxis.axis = static_cast<Uint8>(_axis);
     e.caxis.value = _value;
     return e;
 }
@@ -153,7 +153,11 @@ TEST_F(SdlEventMapperTest, ControllerButtonsPressTheGamesKeys) {
         Key key;
     } cases[] = {{SDL_CONTROLLER_BUTTON_A, Key::PadSouth},
                  {SDL_CONTROLLER_BUTTON_B, Key::PadEast},
+                 {SDL_CONTROLLER_BUTTON_Y, Key::PadNorth},
                  {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::PadRight},
+                 {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::PadLeft},
+                 {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::PadUp},
+                 {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::PadDown},
                  {SDL_CONTROLLER_BUTTON_BACK, Key::PadStart},
                  {SDL_CONTROLLER_BUTTON_START, Key::PadStart}};
     for (const auto& c : cases) {
@@ -175,8 +179,16 @@ TEST_F(SdlEventMapperTest, StickPressesRightOncePastTheThresholdAndReleasesNearT
     Frame({Stick(2000)});
     EXPECT_TRUE(Input::GetKeyUp(Key::PadRight));
     Frame({Stick(-30000)});
-    EXPECT_TRUE(Input::GetKeyDown(Key::Left));
+    EXPECT_TRUE(Input::GetKeyDown(Key::PadLeft));
     EXPECT_FALSE(Input::GetKey(Key::PadRight));
+    EXPECT_FALSE(Input::GetKey(Key::Left)) << "the stick presses the pad's own keys, never the keyboard's";
+    // The stick's other axis is the d-pad's up and down (SDL's y points down).
+    Frame({Stick(-30000, SDL_CONTROLLER_AXIS_LEFTY)});
+    EXPECT_TRUE(Input::GetKeyDown(Key::PadUp));
+    Frame({Stick(30000, SDL_CONTROLLER_AXIS_LEFTY)});
+    EXPECT_TRUE(Input::GetKeyUp(Key::PadUp));
+    EXPECT_TRUE(Input::GetKeyDown(Key::PadDown));
+    EXPECT_TRUE(Input::GetKey(Key::PadLeft)) << "the axes are apart";
 }
 
 TEST_F(SdlEventMapperTest, BackgroundAndFocusChangesReachTheGameOnce) {

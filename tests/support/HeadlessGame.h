@@ -12,6 +12,7 @@
 #include "engine/services/RewardedAdService.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/PendingFlushRetry.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/PointerRouter.h"
 #include "game/app/GameStatics.h"
 #include "game/debug/AutoPlayer.h"
@@ -34,6 +35,7 @@ public:
         engine::Input::Reset();
         world = std::make_unique<engine::World>();
         world->System<engine::PointerRouter>();
+        world->System<engine::FocusNavigator>();
         world->System<engine::PendingFlushRetry>();
         content::RegisterAll();
     }

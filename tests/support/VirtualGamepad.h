@@ -30,6 +30,7 @@ public:
         SDL_JoystickSetVirtualButton(joystick, _button, _down ? 1 : 0);
     }
     void StickX(Sint16 _value) { SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, _value); }
+    void StickY(Sint16 _value) { SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, _value); }
     void Unplug() {
         if (!joystick) return;
         const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);

@@ -96,4 +96,25 @@ TEST_F(Input, ATouchScreenIsKnownFromTheHostOrFromTheFirstFinger) {
     EXPECT_TRUE(engine::Input::HasTouchScreen());
 }
 
+TEST_F(Input, ThePadIsInUseFromItsLastPressUntilAKeyOrAPointerPress) {
+    EXPECT_FALSE(engine::Input::PadInUse());
+    const struct {
+        const char* what;
+        void (*push)();
+        bool padInUse;
+    } steps[] = {
+        {"a pad button", [] { engine::Input::PushKey(Key::PadSouth, true); }, true},
+        {"its release", [] { engine::Input::PushKey(Key::PadSouth, false); }, true},
+        {"the navigator's tap", [] { engine::Input::PushPointer({PointerEvent::Type::Down, PointerEvent::PadPointerId, 0, {}}); }, true},
+        {"a key", [] { engine::Input::PushKey(Key::J, true); }, false},
+        {"the d-pad", [] { engine::Input::PushKey(Key::PadUp, true); }, true},
+        {"the mouse", [] { engine::Input::PushPointer({PointerEvent::Type::Down, 0, 0, {}}); }, false},
+    };
+    for (const auto& step : steps) {
+        step.push();
+        NextFrame();
+        EXPECT_EQ(engine::Input::PadInUse(), step.padInUse) << step.what;
+    }
+}
+
 }  // namespace
