@@ -1,5 +1,8 @@
 #include "engine/render/TessellatedRenderer.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderMath.h"
@@ -10,6 +13,25 @@ namespace engine {
 namespace {
 bool SameMap(const Affine2& _x, const Affine2& _y) {
     return _x.a == _y.a && _x.b == _y.b && _x.c == _y.c && _x.d == _y.d && _x.tx == _y.tx && _x.ty == _y.ty;
+}
+
+std::uint64_t Mix(std::uint64_t _hash, std::uint64_t _value) {
+    // splitmix64's finaliser over the running hash and the next value.
+    std::uint64_t h = (_hash ^ _value) + 0x9e3779b97f4a7c15ull + (_hash << 6) + (_hash >> 2);
+    h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ull;
+    h = (h ^ (h >> 27)) * 0x94d049bb133111ebull;
+    return h ^ (h >> 31);
+}
+
+std::uint64_t Mix(std::uint64_t _hash, float _value) { return Mix(_hash, std::uint64_t{std::bit_cast<std::uint32_t>(_value)}); }
+
+// The key of a screen copy, made from everything the copy is made from, so that a renderer that
+// comes back to where it was (a camera that shook and settled) draws under the key it had there,
+// and pictures kept of it still count. Counted keys stay far below the top bit that these carry.
+std::uint64_t ScreenKey(std::uint64_t _renderer, std::uint64_t _meshVersion, const Affine2& _map, Color _tint, bool _blink) {
+    std::uint64_t h = Mix(Mix(0x5c12u, _renderer), _meshVersion);
+    for (const float value : {_map.a, _map.b, _map.c, _map.d, _map.tx, _map.ty, _tint.r, _tint.g, _tint.b, _tint.a}) h = Mix(h, value);
+    return Mix(h, std::uint64_t{_blink}) | 1ull << 63;
 }
 }  // namespace
 
@@ -52,7 +74,7 @@ void TessellatedRenderer::DrawMapped(DrawList& _list, const Affine2& _localToScr
         screenMap = _localToScreen;
         screenTint = color;
         screenBlink = blink;
-        screenKey = DrawList::NewContentKey();
+        screenKey = ScreenKey(GetInstanceID(), meshVersion, _localToScreen, color, blink);
     }
     const Image* texture = Texture();
     const std::uint32_t imageId = !texture ? 0u : blink ? WhiteSilhouette(*texture).Id() : texture->Id();

@@ -42,7 +42,8 @@ private:
     mutable Color screenTint;
     mutable bool screenBlink = false;
     mutable std::vector<DrawVertex> screenVertices;
-    // Names this screen copy in the draw list; a new copy gets a new key.
+    // Names this screen copy in the draw list: the same for a copy made again from the same mesh,
+    // map, tint and blink; another for any other.
     mutable std::uint64_t screenKey = 0;
 };
 

@@ -83,6 +83,7 @@ SdlBackdropCache::Plan SdlBackdropCache::Begin(const engine::DrawList& _list, in
     const int reach = std::min(_width, _height) / ShiftDivisor;
     const double screen = static_cast<double>(_width) * _height;
     if (fits && std::abs(shift.x) <= reach && std::abs(shift.y) <= reach) {
+        unfitFrames = 0;
         // Taking in more runs is worth it when they cover a good part of the screen.
         const std::size_t grown = SteadyFor(GrowFrames);
         if (moved == engine::Vec2{} && grown > keptRuns.size() &&
@@ -104,7 +105,9 @@ SdlBackdropCache::Plan SdlBackdropCache::Begin(const engine::DrawList& _list, in
         return plan;
     }
     const std::size_t steady = SteadyFor(SteadyFrames);
-    if (steady > 0 && RasterisedPixels(_list, 0, steady, _width, _height) > screen) plan.toKeep = toKeep = steady;
+    const double steadyPixels = steady > 0 ? RasterisedPixels(_list, 0, steady, _width, _height) : 0.0;
+    if (picture && !keptRuns.empty() && steadyPixels * 2.0 < keptPixels && ++unfitFrames < HoldFrames) return plan;
+    if (steadyPixels > screen) plan.toKeep = toKeep = steady;
     return plan;
 }
 
@@ -135,6 +138,8 @@ void SdlBackdropCache::Keep(const engine::DrawList& _list, int _width, int _heig
         engine::Log::WarningOnce("backdrop-read", std::string("cannot keep the backdrop: ") + SDL_GetError());
         return;
     }
+    unfitFrames = 0;
+    keptPixels = RasterisedPixels(_list, 0, toKeep, _width, _height);
     keptRuns.assign(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(toKeep));
     keptCounts.clear();
     keptVertices.clear();

@@ -56,6 +56,12 @@ public:
     // there (a camera that moved and stopped): it is drawn and kept afresh where it now is, rather
     // than copied moved with its open edges drawn every frame.
     static constexpr int SettleFrames = 8;
+    // A kept bottom that went away while only a much cheaper one stays put (a camera shake moves
+    // the layers behind the room each by its own part of the shake, so no single shift fits them,
+    // and only what is fixed on the screen stays) is held for this long rather than retaken
+    // smaller: the shake ends with everything back where it was, and the held picture fits again
+    // at once. Longer than the longest shake.
+    static constexpr int HoldFrames = 45;
 
 private:
     struct Run {
@@ -85,6 +91,9 @@ private:
     // The shift the picture was last copied at, and for how many frames running.
     SDL_Point lastShift{0, 0};
     int sameShiftFrames = 0;
+    // Frames running that the kept picture did not fit, and what it cost to draw.
+    int unfitFrames = 0;
+    double keptPixels = 0.0;
     int pictureWidth = 0, pictureHeight = 0;
     TexturePtr picture;
 };

@@ -93,7 +93,7 @@ void SdlDrawer::DrawAbove(const engine::DrawList& _list, std::size_t _begin, std
     for (std::size_t i = _begin; i < _end;) {
         const std::size_t steady = pictures->SteadyRunEnd(i, _end);
         if (steady > i && pictures->Draw(_list, i, steady, width, height)) {
-            ++counts.drawCalls;
+            counts.drawCalls += static_cast<std::uint32_t>(pictures->LastCopies());
             i = steady;
             continue;
         }

@@ -113,7 +113,13 @@ bool SdlPictureCache::Draw(const engine::DrawList& _list, std::size_t _begin, st
         picture = &pictures.back();
     }
     picture->lastUsed = frame;
-    if (picture->area.w > 0 && picture->area.h > 0) SDL_RenderCopy(renderer, picture->texture.get(), nullptr, &picture->area);
+    lastCopies = 0;
+    for (const Piece& piece : picture->pieces) {
+        const SDL_Rect target{picture->area.x + piece.source.x, picture->area.y + piece.source.y, piece.source.w, piece.source.h};
+        SDL_SetTextureBlendMode(picture->texture.get(), piece.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(renderer, picture->texture.get(), &piece.source, &target);
+        ++lastCopies;
+    }
     return true;
 }
 
@@ -225,8 +231,52 @@ bool SdlPictureCache::Paint(const engine::DrawList& _list, std::size_t _begin, s
         engine::Log::WarningOnce("picture-texture", std::string("cannot keep pictures: ") + SDL_GetError());
         return false;
     }
-    SDL_SetTextureBlendMode(_picture.texture.get(), SDL_BLENDMODE_BLEND);
+    _picture.pieces = Pieces(argb, _picture.area.w, _picture.area.h);
     return true;
+}
+
+std::vector<SdlPictureCache::Piece> SdlPictureCache::Pieces(const std::vector<std::uint32_t>& _argb, int _width, int _height) {
+    std::vector<Piece> pieces;
+    const auto alpha = [&](int _x, int _y) {
+        return _argb[static_cast<std::size_t>(_y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(_x)] >> 24;
+    };
+    // For each column of a band: whether any of its pixels holds anything, and whether all are opaque.
+    std::vector<std::uint8_t> used(static_cast<std::size_t>(_width)), solid(static_cast<std::size_t>(_width));
+    for (int top = 0; top < _height; top += BandRows) {
+        const int rows = std::min(BandRows, _height - top);
+        for (int x = 0; x < _width; ++x) {
+            bool any = false, all = true;
+            for (int y = top; y < top + rows; ++y) {
+                const std::uint32_t a = alpha(x, y);
+                any = any || a != 0;
+                all = all && a == 255;
+            }
+            used[static_cast<std::size_t>(x)] = any;
+            solid[static_cast<std::size_t>(x)] = all;
+        }
+        // Stretches of columns that hold something, joined across gaps narrower than PieceGap, and
+        // cut where they turn from opaque to see-through.
+        for (int x = 0; x < _width;) {
+            if (!used[static_cast<std::size_t>(x)]) {
+                ++x;
+                continue;
+            }
+            const bool opaque = solid[static_cast<std::size_t>(x)];
+            int end = x + 1, gap = 0;
+            for (int next = x + 1; next < _width; ++next) {
+                if (!used[static_cast<std::size_t>(next)]) {
+                    if (++gap >= PieceGap || opaque) break;
+                    continue;
+                }
+                if (static_cast<bool>(solid[static_cast<std::size_t>(next)]) != opaque) break;
+                gap = 0;
+                end = next + 1;
+            }
+            pieces.push_back({SDL_Rect{x, top, end - x, rows}, opaque});
+            x = end;
+        }
+    }
+    return pieces;
 }
 
 }  // namespace platform

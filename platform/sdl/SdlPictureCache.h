@@ -37,19 +37,33 @@ public:
     bool Draw(const engine::DrawList& _list, std::size_t _begin, std::size_t _end, int _width, int _height);
 
     std::size_t Pictures() const { return pictures.size(); }
+    // The copies the last Draw that returned true made.
+    std::size_t LastCopies() const { return lastCopies; }
 
     // Kept pictures hold at most twice the target's pixels; the least recently used go first.
     static constexpr int BudgetScreens = 2;
     // A run must cost at least this many pixels' worth of drawing (a triangle counting for its
-    // setup) to be kept, and have been drawn in this many frames running.
+    // setup) to be kept, and have been drawn in this many frames running: a figure that holds a
+    // pose for a moment is not worth painting, a panel that stays is.
     static constexpr double MinimumCost = 50000.0;
-    static constexpr int PaintAfterFrames = 2;
+    static constexpr int PaintAfterFrames = 6;
+    // Pictures are cut into bands this many rows high, and a band into pieces where this many
+    // columns running hold nothing.
+    static constexpr int BandRows = 16;
+    static constexpr int PieceGap = 24;
 
 private:
+    // A part of a picture copied on its own: the picture's empty stretches are not blended at all,
+    // and its opaque ones are copied without blending (the same pixels, without the blend pass).
+    struct Piece {
+        SDL_Rect source{};  // in the picture
+        bool opaque = false;
+    };
     struct Picture {
         std::uint64_t key = 0;
         SDL_Rect area{};
         TexturePtr texture;
+        std::vector<Piece> pieces;
         std::uint64_t lastUsed = 0;
     };
 
@@ -59,6 +73,8 @@ private:
     bool Paint(const engine::DrawList& _list, std::size_t _begin, std::size_t _end, int _width, int _height,
                Picture& _picture);
     void MakeRoom(std::size_t _pixels, int _width, int _height);
+    // The pieces of a picture of this size whose pixels (ARGB, alpha in the top byte) are given.
+    static std::vector<Piece> Pieces(const std::vector<std::uint32_t>& _argb, int _width, int _height);
     // Where on the target the run can draw anything.
     SDL_Rect Bounds(const engine::DrawList& _run, int _width, int _height) const;
 
@@ -72,6 +88,7 @@ private:
     // have been seen.
     std::unordered_map<std::uint64_t, int> previousRuns, currentRuns;
     std::uint64_t frame = 0;
+    std::size_t lastCopies = 0;
 };
 
 }  // namespace platform

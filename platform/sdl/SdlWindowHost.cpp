@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlWindowHost.h"
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "engine/render/Screen.h"
 #include "engine/services/WebBrowser.h"
 #include "engine/time/FrameRate.h"
+#include "platform/sdl/FramePacer.h"
 #include "platform/sdl/FrameStats.h"
 #include "platform/sdl/SdlDrawer.h"
 #include "platform/sdl/SdlEventMapper.h"
@@ -114,6 +116,7 @@ int SdlWindowHost::Run(engine::World& _world, const FrameBuilder& _buildFrame) {
     engine::Input::SetTouchScreen(HasTouchScreen());
     engine::DrawList list;
     FrameStats stats;
+    FramePacer pacer;
 
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 previousFrame = 0;
@@ -157,9 +160,9 @@ int SdlWindowHost::Run(engine::World& _world, const FrameBuilder& _buildFrame) {
 
         // Paced to the app's frame rate: faster displays, and renderers whose vsync does not wait
         // (software ones report it anyway), would otherwise spin.
-        const double target = 1.0 / engine::FrameRate::Target();
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
-        if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
+        const double now = static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond;
+        const double wait = pacer.Wait(now, 1.0 / engine::FrameRate::Target());
+        if (wait > 0.0) SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000.0)));
     }
     if (settings.stats) std::fputs(stats.Report().c_str(), stdout);
     return 0;

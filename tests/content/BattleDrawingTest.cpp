@@ -73,9 +73,9 @@ TEST_F(BattleDrawingTest, FramesDrawnFromKeptPicturesLookAsIfDrawnAfresh) {
     ASSERT_TRUE(game::BattleManager::InBattle());
 
     engine::DrawList list;
-    int kept = 0, pictured = 0;
-    // Two seconds of battle: a hit shakes the camera, and the backdrop layers hung under it come
-    // back as new triangles, so the picture takes a moment to grow back over the room.
+    int kept = 0, pictured = 0, roomKept = 0;
+    // Two seconds of battle: a hit shakes the camera, which moves the backdrop layers behind the
+    // room each by its own part of the shake; the kept picture is held until they come back.
     for (int frame = 0; frame < 120; ++frame) {
         StepFrame();
         engine::FrameRenderer::Build(*world, list);
@@ -86,20 +86,19 @@ TEST_F(BattleDrawingTest, FramesDrawnFromKeptPicturesLookAsIfDrawnAfresh) {
         ++kept;
         std::size_t room = 0;
         for (std::size_t c = 0; c < plan.kept; ++c) room += list.commands[c].vertexCount;
+        roomKept += room > 1000u;
         EXPECT_LE(canvas->Drawer().LastCounts().vertices, list.vertices.size() - room) << "the kept room was drawn again";
         pictured += canvas->Drawer().LastCounts().vertices < list.vertices.size() - room;
-        // The room's picture is its pixels; the buttons' pictures are blended in whole, which may
-        // round a level or two differently where they are see-through. Since the backdrop layers
-        // hang under the camera, up to a fifth of a frame drawn over the kept picture rounds a few
-        // levels off a fresh drawing (cause not found yet); a stale or misplaced picture is far off.
+        // The room's picture is its pixels; the pictures of runs above it are blended in whole,
+        // which may round a few levels differently where they are see-through: where see-through
+        // layers stack (the soft rings of a shadow), a fresh drawing rounds down at every layer
+        // and the picture once, up to 3 levels apart. A stale or misplaced picture is far off.
         const Difference difference = FromAFreshDrawing(list);
-        EXPECT_LE(difference.most, 4) << "frame " << frame;
-        EXPECT_LT(difference.pixels, Width * Height / 4) << "frame " << frame;
+        EXPECT_LE(difference.most, 3) << "frame " << frame;
+        EXPECT_LT(difference.pixels, Width * Height / 10) << "frame " << frame;
     }
     EXPECT_GT(kept, 20) << "the bottom of the frame was not kept";
-    // Known gap: the backdrop layers hang under the camera, so every shake remakes their triangles
-    // and the picture rarely grows back over the room during a battle; once the layers keep their
-    // triangles through a shake, most still frames should keep more than the room's 1000 vertices.
+    EXPECT_GT(roomKept, kept * 3 / 4) << "the room behind the battle was not kept through the shakes";
     EXPECT_GT(pictured, 10) << "nothing above the room was drawn from a picture";
 }
 

@@ -335,6 +335,40 @@ TEST_F(SdlDrawerBackdropTest, ABottomThatStaysMovedIsKeptAfreshWhereItSettled) {
     EXPECT_EQ(canvas->Drawer().Kept(), 3u);
 }
 
+TEST_F(SdlDrawerBackdropTest, AShakeThatMovesTheLayersApartHoldsThePictureUntilTheyComeBack) {
+    DrawFrame(0);
+    DrawFrame(1);
+    ASSERT_EQ(canvas->Drawer().Kept(), 3u);
+    // A shaken camera: the first layer stays on the screen, the others move each by its own amount,
+    // so no single shift fits; only the first stays put, and it alone is not worth retaking.
+    const auto shaken = [this](int _frame, float _shake) {
+        list.Clear(Width, Height, Black);
+        const Rect whole{-20, -20, Width + 40, Height + 40};
+        AddKeyedRect(list, whole, Color::Hex(0x204060), Color::Hex(0x60a0e0), keys[0]);
+        AddKeyedRect(list, {whole.x + _shake * 0.3f, whole.y, whole.width, whole.height}, Color::Hex(0xff8000, 0.4f), Color::Hex(0x0080ff, 0.6f),
+                     DrawList::NewContentKey());
+        AddKeyedRect(list, {30 + _shake, 10, 80, 70}, Color::Hex(0xffffff, 0.3f), Color::Hex(0x000000, 0.5f), DrawList::NewContentKey());
+        AddRect(list, {static_cast<float>(_frame * 7 % 120), 40, 20, 20}, Color::Hex(0xffff00, 0.8f));
+        canvas->Draw(list);
+    };
+    for (int frame = 2; frame < 12; ++frame) {
+        shaken(frame, static_cast<float>(frame % 2 == 0 ? 3 : -3));
+        EXPECT_EQ(canvas->Drawer().LastCounts().vertices, 4u * 6u) << "frame " << frame;
+        EXPECT_EQ(canvas->Drawer().Kept(), 3u) << "frame " << frame << ": the picture was retaken smaller";
+        EXPECT_TRUE(LooksLikeAFreshDrawing()) << "frame " << frame;
+    }
+    // Back where everything was, under new keys: the held picture is copied at once.
+    Renew();
+    DrawFrame(12);
+    EXPECT_EQ(canvas->Drawer().LastCounts().vertices, 6u);
+    EXPECT_TRUE(LooksLikeAFreshDrawing());
+
+    // Layers that never come back: after the hold, the part that stays is kept on its own.
+    for (int frame = 13; frame < 13 + platform::SdlBackdropCache::HoldFrames + 2; ++frame) shaken(frame, static_cast<float>(1 + frame % 4));
+    EXPECT_EQ(canvas->Drawer().Kept(), 1u);
+    EXPECT_TRUE(LooksLikeAFreshDrawing());
+}
+
 TEST_F(SdlDrawerBackdropTest, ABottomMovedFartherThanItsReachOrCheaperThanACopyIsDrawnAfresh) {
     DrawFrame(0);
     DrawFrame(1);
@@ -460,28 +494,33 @@ protected:
 
 TEST_F(SdlDrawerPictureTest, ASteadyRunIsBlendedInFromItsPictureAndLooksTheSame) {
     const std::uint32_t all = 6 + 41 * 6, moving = 6;
+    // Until a run has been drawn PaintAfterFrames times running it is drawn as it is.
+    const int waiting = platform::SdlPictureCache::PaintAfterFrames - 1;
     const struct {
         const char* name;
         std::function<void()> change;
+        int repeat;
         std::uint32_t drawnVertices;
         int mostDifference;
     } frames[] = {
-        {"first frame", [] {}, all, 0},
-        {"the run steady", [] {}, all, 0},
+        {"first frame", [] {}, 1, all, 0},
+        {"the run steady", [] {}, waiting, all, 0},
         // Overlapping see-through shapes blended as one picture round a few levels differently.
-        {"steady twice: painted and blended", [] {}, moving + 6, 4},
-        {"from the picture", [] {}, moving + 6, 4},
+        {"steady long enough: painted and blended", [] {}, 1, moving + 6, 4},
+        {"from the picture", [] {}, 1, moving + 6, 4},
         // One shape of the run changes: the run is drawn as it is until it has been steady again.
-        {"a shape recoloured", [this] { keys[7] = DrawList::NewContentKey(); }, all, 0},
-        {"steady", [] {}, all, 0},
-        {"steady twice", [] {}, moving + 6, 4},
+        {"a shape recoloured", [this] { keys[7] = DrawList::NewContentKey(); }, 1, all, 0},
+        {"steady", [] {}, waiting, all, 0},
+        {"steady long enough", [] {}, 1, moving + 6, 4},
     };
     int frame = 0;
     for (const auto& f : frames) {
         SCOPED_TRACE(f.name);
         f.change();
-        DrawFrame(frame++);
-        EXPECT_EQ(canvas->Drawer().LastCounts().vertices, f.drawnVertices);
+        for (int i = 0; i < f.repeat; ++i) {
+            DrawFrame(frame++);
+            EXPECT_EQ(canvas->Drawer().LastCounts().vertices, f.drawnVertices) << "repeat " << i;
+        }
         const Difference difference = FromAFreshDrawing();
         EXPECT_LE(difference.most, f.mostDifference);
     }
@@ -489,6 +528,30 @@ TEST_F(SdlDrawerPictureTest, ASteadyRunIsBlendedInFromItsPictureAndLooksTheSame)
     EXPECT_TRUE(Near(canvas->ReadPixel(70, 80), Red));
     EXPECT_FALSE(Near(canvas->ReadPixel(110, 80), Red)) << "drawn outside its clip";
     EXPECT_GE(canvas->Drawer().KeptPictures(), 1u);
+}
+
+TEST_F(SdlDrawerPictureTest, APictureIsCopiedInPiecesWithoutItsEmptyStretchesAndOpaquePartsExactly) {
+    // A steady run of opaque squares in two far corners and a see-through one between them: its
+    // picture spans the whole canvas, nearly all of it empty.
+    const auto frame = [this](int _frame) {
+        list.Clear(Width, Height, Black);
+        AddRect(list, {static_cast<float>(_frame % 50), 60, 30, 30}, Blue);
+        for (int i = 0; i < 30; ++i) {
+            const float x = i < 15 ? 2.0f + static_cast<float>(i) : static_cast<float>(Width) - 40.0f + static_cast<float>(i - 15);
+            const float y = i < 15 ? 2.0f : static_cast<float>(Height) - 40.0f;
+            AddKeyedRect(list, {x, y, 20, 20}, Color::Hex(0x20a040), Color::Hex(0xa0ff40), keys[static_cast<std::size_t>(i)]);
+        }
+        AddKeyedRect(list, {70, 34, 12, 12}, Color::Hex(0xff8000, 0.5f), Color::Hex(0xff8000, 0.5f), keys[30]);
+        canvas->Draw(list);
+    };
+    for (int f = 0; f < platform::SdlPictureCache::PaintAfterFrames + 2; ++f) frame(f);
+    ASSERT_EQ(canvas->Drawer().LastCounts().vertices, 6u) << "the run was not drawn from its picture";
+    // The moving square, then a few pieces: each corner's squares and the see-through one.
+    EXPECT_GE(canvas->Drawer().LastCounts().drawCalls, 1u + 3u);
+    EXPECT_LE(canvas->Drawer().LastCounts().drawCalls, 1u + 3u * 3u) << canvas->Drawer().LastCounts().drawCalls;
+    const Difference difference = FromAFreshDrawing();
+    EXPECT_LE(difference.most, 1) << "only the see-through square may round differently";
+    EXPECT_LE(difference.pixels, 12 * 12);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(DrawList, KeyedRunsKeepACommandOfTheirOwnAndUnknownOnesJoinTheLastUnknownRu
 
 class ContentKeyTest : public render_testing::RenderFixture {};
 
-TEST_F(ContentKeyTest, AShapeKeepsItsKeyWhileItsScreenCopyStaysAndGetsANewOneWhenRedone) {
+TEST_F(ContentKeyTest, AShapeKeepsItsKeyWhileItsScreenCopyStaysGetsANewOneWhenRedoneAndItsOldOneWhenBack) {
     auto* shape = Make("shape")->AddComponent<ShapeRenderer>();
     shape->AddCircle({0, 0}, 20, Color::Hex(0x40c0ff));
     DrawList list;
@@ -59,8 +59,21 @@ TEST_F(ContentKeyTest, AShapeKeepsItsKeyWhileItsScreenCopyStaysAndGetsANewOneWhe
     const std::uint64_t moved = key();
     EXPECT_NE(moved, still);
     EXPECT_EQ(key(), moved);
+    // Back where it was (a camera that shook and settled): the key it had there.
+    shape->transform().localPosition = {0, 0};
+    EXPECT_EQ(key(), still);
+    const Color tint = shape->color;
     shape->color = Color::Hex(0xff0000, 0.5f);
-    EXPECT_NE(key(), moved);
+    EXPECT_NE(key(), still);
+    // The same place and tint with another mesh, and another shape with the same mesh and place.
+    shape->color = tint;
+    shape->AddCircle({10, 0}, 5, Color::Hex(0x40c0ff));
+    const std::uint64_t grown = key();
+    EXPECT_NE(grown, still);
+    auto* twin = Make("twin")->AddComponent<ShapeRenderer>();
+    twin->AddCircle({0, 0}, 20, Color::Hex(0x40c0ff));
+    shape->visible = false;
+    EXPECT_NE(key(), still);
 }
 
 }  // namespace
