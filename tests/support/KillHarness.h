@@ -43,7 +43,11 @@ inline KilledChild KillWhenReady(const ChildWork& _work, const std::function<voi
     }
     close(ready[1]);
     pollfd wait{ready[0], POLLIN, 0};
-    result.reachedReady = poll(&wait, 1, 5000) == 1;
+    // Generous: only a stuck child takes this long, while a sanitizer build on a busy machine may
+    // need many seconds to play its way to the ready point (a child that dies early ends the
+    // wait at once).
+    constexpr int ReadyTimeoutMilliseconds = 60'000;
+    result.reachedReady = poll(&wait, 1, ReadyTimeoutMilliseconds) == 1;
     if (result.reachedReady) _whileReady();
     kill(child, SIGKILL);
     int status = 0;
