@@ -114,15 +114,6 @@ GameObject& MakeCloseButton(World& _world, GameObject& _parent) {
     return close;
 }
 
-game::BOverlayParallax::Layer DriftLayer(int _direction, int _count, float _slow, float _fast, float _small, float _big) {
-    game::BOverlayParallax::Layer layer;
-    layer.Direction = _direction;
-    layer.Count = _count;
-    layer.SpeedRange = {_slow, _fast};
-    layer.SizeRange = {_small, _big};
-    return layer;
-}
-
 }  // namespace
 
 GameObject* BuildGirlSelect(World& _world) {
@@ -137,7 +128,10 @@ GameObject* BuildGirlSelect(World& _world) {
     mote.shape = ImageShape::Circle;
     AddWired<game::BOverlayParallax>(drift, [&](game::BOverlayParallax& _parallax) {
         _parallax.baseImage = &mote;
-        _parallax.parallaxLayer = {DriftLayer(1, 7, 30.0f, 70.0f, 0.4f, 1.0f), DriftLayer(-1, 5, 15.0f, 35.0f, 1.2f, 2.4f)};
+        _parallax.parallaxLayer = {
+            {.Direction = 1, .Count = 7, .SpeedRange = {30.0f, 70.0f}, .SizeRange = {0.4f, 1.0f}},
+            {.Direction = -1, .Count = 5, .SpeedRange = {15.0f, 35.0f}, .SizeRange = {1.2f, 2.4f}},
+        };
     });
 
     GameObject& container = MakeStretched(_world, root, "Container").gameObject();

@@ -110,15 +110,6 @@ RectTransform& BuildControlsPanel(World& _world, GameObject& _root, game::BContr
     return panel;
 }
 
-game::BOverlayParallax::Layer Drift(int _direction, int _count, float _slow, float _fast, float _small, float _big) {
-    game::BOverlayParallax::Layer layer;
-    layer.Direction = _direction;
-    layer.Count = _count;
-    layer.SpeedRange = {_slow, _fast};
-    layer.SizeRange = {_small, _big};
-    return layer;
-}
-
 }  // namespace
 
 GameObject& BuildOptionsOverlay(World& _world, GameObject& _languageOverlay) {
@@ -131,7 +122,10 @@ GameObject& BuildOptionsOverlay(World& _world, GameObject& _languageOverlay) {
     mote.shape = ImageShape::Circle;
     auto& parallax = AddWired<game::BOverlayParallax>(drift, [&](game::BOverlayParallax& _parallax) {
         _parallax.baseImage = &mote;
-        _parallax.parallaxLayer = {Drift(1, 6, 30.0f, 70.0f, 0.4f, 1.0f), Drift(-1, 4, 15.0f, 35.0f, 1.2f, 2.4f)};
+        _parallax.parallaxLayer = {
+            {.Direction = 1, .Count = 6, .SpeedRange = {30.0f, 70.0f}, .SizeRange = {0.4f, 1.0f}},
+            {.Direction = -1, .Count = 4, .SpeedRange = {15.0f, 35.0f}, .SizeRange = {1.2f, 2.4f}},
+        };
     });
 
     // The options: settings, credits, rate us, privacy and terms, the developer panel.
