@@ -1,3 +1,4 @@
+#include "engine/core/HashMix.h"
 #include "engine/render/TessellatedRenderer.h"
 
 #include <bit>
@@ -15,13 +16,7 @@ bool SameMap(const Affine2& _x, const Affine2& _y) {
     return _x.a == _y.a && _x.b == _y.b && _x.c == _y.c && _x.d == _y.d && _x.tx == _y.tx && _x.ty == _y.ty;
 }
 
-std::uint64_t Mix(std::uint64_t _hash, std::uint64_t _value) {
-    // splitmix64's finaliser over the running hash and the next value.
-    std::uint64_t h = (_hash ^ _value) + 0x9e3779b97f4a7c15ull + (_hash << 6) + (_hash >> 2);
-    h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ull;
-    h = (h ^ (h >> 27)) * 0x94d049bb133111ebull;
-    return h ^ (h >> 31);
-}
+std::uint64_t Mix(std::uint64_t _hash, std::uint64_t _value) { return engine::HashMix(_hash, _value); }
 
 std::uint64_t Mix(std::uint64_t _hash, float _value) { return Mix(_hash, std::uint64_t{std::bit_cast<std::uint32_t>(_value)}); }
 

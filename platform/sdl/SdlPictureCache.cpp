@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/HashMix.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "platform/sdl/RasterCost.h"
@@ -20,13 +21,7 @@ constexpr double TrianglePixels = 1000.0;
 // And a line of text about this many.
 constexpr double TextPixels = 5000.0;
 
-std::uint64_t Mix(std::uint64_t _hash, std::uint64_t _value) {
-    // splitmix64's finaliser over the running hash and the next value.
-    std::uint64_t h = (_hash ^ _value) + 0x9e3779b97f4a7c15ull + (_hash << 6) + (_hash >> 2);
-    h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ull;
-    h = (h ^ (h >> 27)) * 0x94d049bb133111ebull;
-    return h ^ (h >> 31);
-}
+std::uint64_t Mix(std::uint64_t _hash, std::uint64_t _value) { return engine::HashMix(_hash, _value); }
 
 std::uint64_t Bits(float _a, float _b) {
     return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(_a)) << 32 | std::bit_cast<std::uint32_t>(_b);
