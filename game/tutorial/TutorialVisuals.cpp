@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
@@ -47,32 +48,6 @@ float ParentWidth(const engine::UIImage& _image) {
 }
 
 engine::RectTransform* RectOf(const engine::UIImage& _image) { return _image.rectTransform(); }
-
-// A float of the hand's transform tweened on real time, bound to the hand's object (so stopping
-// the hand's movement kills it, and its fades, bound to the image, live on).
-engine::TweenHandle MoveLocal(engine::UIImage& _image, bool _x, float _from, float _to, float _duration) {
-    const engine::Ref<engine::GameObject> object(&_image.gameObject());
-    return Tweens()
-        .FromTo<float>(
-            object.Get(),
-            [object, _x](float _value) {
-                if (engine::GameObject* live = object.Get()) (_x ? live->transform().localPosition.x : live->transform().localPosition.y) = _value;
-            },
-            _from, _to, _duration)
-        .SetUnscaled();
-}
-
-engine::TweenHandle ScaleTo(engine::UIImage& _image, float _from, float _to, float _duration) {
-    const engine::Ref<engine::GameObject> object(&_image.gameObject());
-    return Tweens()
-        .FromTo<float>(
-            object.Get(),
-            [object](float _value) {
-                if (engine::GameObject* live = object.Get()) live->transform().localScale = {_value, _value};
-            },
-            _from, _to, _duration)
-        .SetUnscaled();
-}
 
 void SetAlpha(engine::UIImage* _image, float _alpha) {
     if (_image) _image->color.a = _alpha;
@@ -162,7 +137,9 @@ void TutorialVisuals::Point(Hand _hand, bool _sideways) {
     // Along the hand's own pointing direction, so a hand turned to point sideways moves sideways.
     const float start = _sideways ? image->transform().localPosition.x : image->transform().localPosition.y;
     const float reach = _sideways ? halfSize.x : halfSize.y;
-    MoveLocal(*image, _sideways, start, start + reach, PointTime)
+    engine::Transform& transform = image->transform();
+    (_sideways ? engine::TweenLocalMoveX(transform, start + reach, PointTime) : engine::TweenLocalMoveY(transform, start + reach, PointTime))
+        .SetUnscaled()
         .SetEase(Ease::InOutQuad)
         .SetLoops(engine::Tween::InfiniteLoops, engine::LoopType::Yoyo);
 }
@@ -237,10 +214,10 @@ void TutorialVisuals::StartSwipeGesture(Vec2 _roomCentreScreen) {
         })
         .Append(FadeGraphicAlpha(*hand, 1.0f, GestureFadeIn))
         .AppendInterval(GesturePressDelay)
-        .Append(ScaleTo(*hand, 1.0f, GesturePressedScale, GesturePress))
+        .Append(engine::TweenScale(hand->transform(), GesturePressedScale, GesturePress).SetUnscaled())
         .AppendInterval(GestureDragDelay)
-        .Append(MoveLocal(*hand, true, 0.0f, -GestureTravel * width, GestureDrag).SetEase(Ease::InOutQuad))
-        .Append(ScaleTo(*hand, GesturePressedScale, 1.0f, GestureRelease))
+        .Append(engine::TweenLocalMoveX(hand->transform(), -GestureTravel * width, GestureDrag).SetUnscaled().SetEase(Ease::InOutQuad))
+        .Append(engine::TweenScale(hand->transform(), 1.0f, GestureRelease).SetUnscaled())
         .Append(FadeGraphicAlpha(*hand, 0.0f, GestureFadeOut))
         .SetLoops(engine::Tween::InfiniteLoops, engine::LoopType::Restart)
         .SetUnscaled();
