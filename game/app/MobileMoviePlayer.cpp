@@ -18,18 +18,6 @@
 
 namespace game {
 
-namespace {
-
-engine::RectTransform& FullScreen(engine::GameObject& _object) {
-    engine::RectTransform* rect = _object.AddComponent<engine::RectTransform>();
-    rect->anchorMin = {0.0f, 0.0f};
-    rect->anchorMax = {1.0f, 1.0f};
-    rect->sizeDelta = {0.0f, 0.0f};
-    return *rect;
-}
-
-}  // namespace
-
 void MobileMoviePlayer::Awake() { BuildScreen(); }
 
 void MobileMoviePlayer::BuildScreen() {
@@ -37,7 +25,7 @@ void MobileMoviePlayer::BuildScreen() {
     engine::GameObject* root = world.CreateObject("Movie Screen", &transform());
     root->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
     engine::GameObject* back = world.CreateObject("Background", &root->transform());
-    FullScreen(*back);
+    back->AddComponent<engine::RectTransform>()->Stretch();
     background = back->AddComponent<engine::UIImage>();
     // The background takes the taps that skip the movie, so nothing under it is hit meanwhile.
     background->raycastTarget = true;
