@@ -14,6 +14,8 @@ std::tuple<int, int, std::uint64_t> SortKey(const Collider2D& _collider) {
 }
 }  // namespace
 
+Vec2 Collider2D::WorldCentre() const { return transform().TransformPoint(offset); }
+
 Collider2D* Collider2D::TopmostAt(const World& _world, Vec2 _worldPoint) {
     Collider2D* best = nullptr;
     std::tuple<int, int, std::uint64_t> bestKey;

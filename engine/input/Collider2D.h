@@ -17,6 +17,9 @@ public:
 
     // Whether the world point lies inside the shape.
     virtual bool OverlapPoint(Vec2 _world) const = 0;
+    // The shape's centre in the world (through every parent's placement), where a tap surely
+    // lands on it.
+    Vec2 WorldCentre() const;
 
     // The top-most active, enabled collider containing the world point, or null. Top-most is the
     // highest sorting (layer, then order) of a renderer on the collider's object (none counts as

@@ -56,13 +56,6 @@ bool IsBillboardRoom(const RoomNode* _room) {
     return handle && handle->GetComponentInChildren<BBillboardSponsorshipImage>() != nullptr;
 }
 
-// The collider's centre in the world, where a tap surely lands on it.
-Vec2 TapPoint(const engine::Collider2D& _collider) {
-    const engine::Transform& transform = _collider.transform();
-    const Vec2 scale = transform.localScale;
-    return transform.GetPosition() + Vec2{_collider.offset.x * scale.x, _collider.offset.y * scale.y};
-}
-
 bool OnScreen(Vec2 _screen) {
     return _screen.x >= 0.0f && _screen.y >= 0.0f && _screen.x < static_cast<float>(engine::Screen::Width()) &&
            _screen.y < static_cast<float>(engine::Screen::Height());
@@ -444,7 +437,7 @@ bool AutoPlayer::PlayRoom() {
     std::optional<Vec2> rightHalfCoin;
     for (const BPickup* pickup : world.FindObjectsOfType<BPickup>()) {
         if (!IsLyingCoin(*pickup)) continue;
-        const Vec2 world_ = TapPoint(*pickup->Collider());
+        const Vec2 world_ = pickup->Collider()->WorldCentre();
         const std::optional<Vec2> screen = ScreenPointOf(world_);
         if (!screen) continue;
         if (screen->x < middle || dragger->InMotion()) return TapWorld(world_);
@@ -456,7 +449,7 @@ bool AutoPlayer::PlayRoom() {
     for (BStation* station : world.FindObjectsOfType<BStation>()) {
         const engine::Collider2D* collider = station->Collider();
         if (!collider || !collider->IsEnabled() || station->IsAsking()) continue;
-        if (TapWorld(TapPoint(*collider))) return true;
+        if (TapWorld(collider->WorldCentre())) return true;
     }
     if (!dragger->IsMovingAllowed() || !dragger->CurrentRoom->Right) return false;
     if (rightHalfCoin) return TapWorld(*rightHalfCoin);
@@ -468,7 +461,7 @@ bool AutoPlayer::LootBody(const BLootable& _body) {
     // A body sparkles exactly while it has something left, and each tap on it throws out one item.
     const engine::Collider2D* collider = _body.gameObject().GetComponent<engine::Collider2D>();
     if (!_body.IsSparkling() || !collider) return false;
-    const std::optional<Vec2> screen = ScreenPointOf(TapPoint(*collider));
+    const std::optional<Vec2> screen = ScreenPointOf(collider->WorldCentre());
     if (!screen || GetWorld().System<engine::PointerRouter>().Raycast(*screen).collider != collider) return false;
     TapScreen(*screen);
     ++bodyLoot;

@@ -72,9 +72,7 @@ bool BLootable::HasLootLeft() const {
 
 engine::Vec2 BLootable::TapPoint() const {
     const engine::Collider2D* collider = gameObject().GetComponent<engine::Collider2D>();
-    if (!collider) return transform().GetPosition();
-    const engine::Vec2 scale = transform().localScale;
-    return transform().GetPosition() + engine::Vec2{collider->offset.x * scale.x, collider->offset.y * scale.y};
+    return collider ? collider->WorldCentre() : transform().GetPosition();
 }
 
 void BLootable::PlayLootReaction() {

@@ -23,11 +23,7 @@ namespace {
 std::optional<engine::Vec2> TapSpot(engine::World& _world, const engine::Collider2D* _collider) {
     const engine::Camera2D* camera = engine::Camera2D::Main();
     if (!_collider || !_collider->IsActiveAndEnabled() || !camera) return std::nullopt;
-    const engine::Transform& transform = _collider->transform();
-    const engine::Vec2 scale = transform.localScale;
-    const engine::Vec2 centre =
-        transform.GetPosition() + engine::Vec2{_collider->offset.x * scale.x, _collider->offset.y * scale.y};
-    const engine::Vec2 screen = camera->WorldToScreen(centre);
+    const engine::Vec2 screen = camera->WorldToScreen(_collider->WorldCentre());
     if (_world.System<engine::PointerRouter>().Raycast(screen).collider != _collider) return std::nullopt;
     return screen;
 }
