@@ -89,6 +89,11 @@ public:
     static float DifficultyWeightIndex() { return Instance().difficultyWeightIndex; }
     static void SetDifficultyWeightIndex(float _value) { Instance().difficultyWeightIndex = _value; }
     static OrderedMap<ChipType, std::int32_t>& ChipInventory() { return Instance().chipInventory; }
+    // How many chips of the kind are owned; a damaged negative count owns none.
+    static std::int32_t ChipsOwned(ChipType _kind) {
+        const std::int32_t* count = ChipInventory().Find(_kind);
+        return count && *count > 0 ? *count : 0;
+    }
 
     // Heroines.
     static int NumberofGirlUnlocked() { return static_cast<int>(Instance().unlockedGirls.size()); }

@@ -48,13 +48,8 @@ void FadeGraphics(engine::Button* _button, bool _on, float _time) {
         TweenGraphicAlpha(*graphic, _on ? 1.0f : DimmedAlpha, _time);
 }
 
-int Owned(ChipType _kind) {
-    const std::int32_t* count = PlayerManager::ChipInventory().Find(_kind);
-    return count ? *count : 0;
-}
-
 void SetCount(const engine::Ref<engine::UIText>& _label, ChipType _kind) {
-    if (engine::UIText* label = _label.Get()) label->text = "x" + std::to_string(Owned(_kind));
+    if (engine::UIText* label = _label.Get()) label->text = "x" + std::to_string(PlayerManager::ChipsOwned(_kind));
 }
 
 // A new growth replaces one still waiting or running, so a quick open-and-close ends closed.
@@ -212,7 +207,7 @@ void BWorkbenchUI::TapSlot(std::size_t _slot) {
 
 bool BWorkbenchUI::RingOffers(ChipType _kind) const {
     const auto placed = std::count(chipsToScrap.begin(), chipsToScrap.end(), _kind);
-    return Owned(_kind) - placed > 0;
+    return PlayerManager::ChipsOwned(_kind) - placed > 0;
 }
 
 void BWorkbenchUI::OpenRing(std::size_t _slot) {

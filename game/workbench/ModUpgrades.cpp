@@ -11,11 +11,6 @@ namespace game {
 
 namespace {
 
-int ChipsOf(ChipType _kind) {
-    const std::int32_t* count = PlayerManager::ChipInventory().Find(_kind);
-    return count ? std::max(*count, 0) : 0;
-}
-
 bool Affords(std::uint32_t _gold, int _cost) { return _cost >= 0 && _gold >= static_cast<std::uint32_t>(_cost); }
 
 // Everything an upgrade needs but the gold.
@@ -79,8 +74,8 @@ ModUpgradeQuote ModUpgrades::Quote(ModType _mod) {
     quote.chip = ModHelper::GetChipForMod(_mod);
     quote.level = PlayerManager::GetModUpgrade(_mod);
     DesignValues::Costs::GetCostForModUpgrade(_mod, quote.gearCost, quote.chipCost);
-    quote.ownChips = ChipsOf(quote.chip);
-    quote.wildcards = ChipsOf(ChipType::Wildcard);
+    quote.ownChips = PlayerManager::ChipsOwned(quote.chip);
+    quote.wildcards = PlayerManager::ChipsOwned(ChipType::Wildcard);
     quote.gold = PlayerManager::GoldCount();
     quote.requiredLevel = DesignValues::Cutoffs::GetLevelToBuyModStat(_mod);
     return quote;

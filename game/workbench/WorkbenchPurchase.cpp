@@ -9,12 +9,6 @@ namespace game {
 
 namespace {
 
-std::int64_t ChipsOwned(ChipType _chip) {
-    const auto& inventory = PlayerManager::ChipInventory();
-    const std::int32_t* count = inventory.Find(_chip);
-    return count ? std::max<std::int64_t>(*count, 0) : 0;
-}
-
 bool ChipsAsked(const PurchasePrice& _price) { return _price.chips != 0; }
 
 }  // namespace
@@ -29,14 +23,15 @@ PurchaseRefusal WorkbenchPurchase::Check(const PurchasePrice& _price) {
     if (_price.currency == CurrencyType::Shard && PlayerManager::HeartShardCount() < _price.amount)
         return PurchaseRefusal::TooPoor;
     // Summed in 64 bits: two counts near the int32 limit never wrap into a small number.
-    if (ChipsAsked(_price) && ChipsOwned(_price.chip) + ChipsOwned(ChipType::Wildcard) < _price.chips)
+    const std::int64_t chipsAtHand = std::int64_t{PlayerManager::ChipsOwned(_price.chip)} + PlayerManager::ChipsOwned(ChipType::Wildcard);
+    if (ChipsAsked(_price) && chipsAtHand < _price.chips)
         return PurchaseRefusal::TooFewChips;
     return PurchaseRefusal::None;
 }
 
 std::int32_t WorkbenchPurchase::ChipsFromKind(const PurchasePrice& _price) {
     if (!ChipsAsked(_price)) return 0;
-    return static_cast<std::int32_t>(std::min<std::int64_t>(ChipsOwned(_price.chip), _price.chips));
+    return static_cast<std::int32_t>(std::min<std::int64_t>(PlayerManager::ChipsOwned(_price.chip), _price.chips));
 }
 
 PurchaseRefusal WorkbenchPurchase::Buy(const PurchasePrice& _price, const std::function<void()>& _record) {
