@@ -1,7 +1,5 @@
 #include "game/battle/BEffectsPool.h"
 
-#include <vector>
-
 #include <fmt/format.h>
 
 #include "engine/anim/SkeletalAnimation.h"
@@ -183,17 +181,15 @@ BEffectsPool::Spawned BEffectsPool::Spawn(const std::shared_ptr<ObjectPool>& _po
     BPooledEffect* effect = object->GetComponent<BPooledEffect>();
     if (!effect) effect = object->AddComponent<BPooledEffect>();
     const std::uint64_t lease = effect->Lease(_pool);
-    gateFlash(*object);
+    gateFlash(*effect);
     return {object, effect, lease};
 }
 
-void BEffectsPool::gateFlash(engine::GameObject& _effect) {
-    std::vector<engine::Renderer*> flashes;
-    for (engine::Renderer* renderer : _effect.GetComponentsInChildren<engine::Renderer>(true))
-        if (renderer->gameObject().name == FlashPart) flashes.push_back(renderer);
-    if (flashes.empty()) return;
+void BEffectsPool::gateFlash(const BPooledEffect& _effect) {
+    if (_effect.Flashes().empty()) return;
     const bool allowed = ComfortSettings::AllowFlash();
-    for (engine::Renderer* flash : flashes) flash->SetEnabled(allowed);
+    for (const engine::Ref<engine::Renderer>& flash : _effect.Flashes())
+        if (engine::Renderer* live = flash.Get()) live->SetEnabled(allowed);
 }
 
 engine::GameObject* BEffectsPool::PlayOnce(const Spawned& _spawned, engine::SkeletalAnimation* _animation,

@@ -166,7 +166,7 @@ private:
     // Acquires from the pool and places the object at _position; an empty result without a pool.
     static Spawned Spawn(const std::shared_ptr<ObjectPool>& _pool, engine::Vec2 _position);
     // Lets the effect's flash part draw this use only when the flash rule allows one more flash.
-    static void gateFlash(engine::GameObject& _effect);
+    static void gateFlash(const BPooledEffect& _effect);
     // Plays the clip once on the animation and returns the object when it completes. Without the
     // clip the object goes back at once and the result is null.
     static engine::GameObject* PlayOnce(const Spawned& _spawned, engine::SkeletalAnimation* _animation,

@@ -3,13 +3,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteSheetAnimator.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/battle/BEffectsPool.h"
 #include "game/util/ObjectPool.h"
 
 namespace game {
 
 void BPooledEffect::Awake() {
+    for (engine::Renderer* renderer : gameObject().GetComponentsInChildren<engine::Renderer>(true))
+        if (renderer->gameObject().name == BEffectsPool::FlashPart) flashes.emplace_back(renderer);
     const engine::Ref<BPooledEffect> self(this);
     if (engine::ParticleEmitter* emitter = gameObject().GetComponentInChildren<engine::ParticleEmitter>(true)) {
         particlesFinished = engine::ScopedConnection(emitter->Finished, [self] {

@@ -3,9 +3,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Renderer;
+}
 
 namespace game {
 
@@ -31,6 +37,8 @@ public:
     std::uint64_t Lease(std::weak_ptr<ObjectPool> _pool, ReturnTrigger _trigger = ReturnTrigger::Manual,
                         std::string _spriteClip = {});
     std::uint64_t CurrentLease() const { return lease; }
+    // The renderers of its bright flash (the effects pool's flash part), found once.
+    const std::vector<engine::Ref<engine::Renderer>>& Flashes() const { return flashes; }
     bool IsOut() const { return out; }
     // Returns the object if _lease is still its current use; older leases are ignored.
     void Return(std::uint64_t _lease);
@@ -48,6 +56,7 @@ private:
     std::string spriteClip;
     std::uint64_t lease = 0;
     bool out = false;
+    std::vector<engine::Ref<engine::Renderer>> flashes;
     engine::ScopedConnection particlesFinished;
     engine::ScopedConnection spriteCompleted;
 };
