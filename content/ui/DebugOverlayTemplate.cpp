@@ -75,9 +75,7 @@ GameObject& Toggle(World& _world, GameObject& _container, int _row, const std::s
 GameObject* Build(World& _world, bool _inGame) {
     GameObject& root = kit::MakeCanvas(_world, _inGame ? "InGameDebugOverlay" : "SettingsDebugOverlay", SortingOrder).gameObject();
     root.SetActive(false);
-    UIImage* dim = MakeStretched(_world, root, "Background").gameObject().AddComponent<UIImage>();
-    dim->color = Dim;
-    dim->raycastTarget = true;
+    UIImage* dim = &MakeDimmer(_world, root);
 
     GameObject& container = kit::MakeUiObject(_world, root, "Container", {0.5f, 0.5f}, {}, PanelSize).gameObject();
     MakeFramedPanel(_world, container, PanelSize, Rim, 40.0f);

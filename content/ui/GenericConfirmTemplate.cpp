@@ -26,10 +26,7 @@ constexpr Vec2 ButtonSize{400.0f, 130.0f};
 GameObject* BuildGenericConfirm(World& _world) {
     GameObject& root = kit::MakeCanvas(_world, "GenericConfirmOverlay", SortingOrder).gameObject();
     root.SetActive(false);
-    UIImage* dim = MakeStretched(_world, root, "Background").gameObject().AddComponent<UIImage>();
-    dim->color = Dim;
-    // Blocks every tap to what lies below the dialog.
-    dim->raycastTarget = true;
+    UIImage* dim = &MakeDimmer(_world, root);
 
     GameObject& container = kit::MakeUiObject(_world, root, "Container", {0.5f, 0.5f}, {}, PanelSize).gameObject();
     MakeFramedPanel(_world, container, PanelSize, Rim, 48.0f);

@@ -114,10 +114,8 @@ std::vector<game::SOGift> GiftCaptions() {
 
 GameObject* BuildGiftOverlay(World& _world) {
     GameObject& root = kit::MakeCanvas(_world, "GiftOverlay", GiftSortingOrder).gameObject();
-    UIImage* dim = MakeStretched(_world, root, "Background").gameObject().AddComponent<UIImage>();
     // Darker than the other overlays: the chest stands out from the screen it came from.
-    dim->color = Dim.WithAlpha(0.9f);
-    dim->raycastTarget = true;
+    UIImage* dim = &MakeDimmer(_world, root, Dim.WithAlpha(0.9f));
     GameObject& container = MakeStretched(_world, root, "Container").gameObject();
 
     MakePanel(_world, container, "Header Band", {0.0f, HeaderY}, {1100.0f, 130.0f}, HeaderBand, 65.0f);

@@ -118,10 +118,7 @@ GameObject& MakeCloseButton(World& _world, GameObject& _parent) {
 
 GameObject* BuildGirlSelect(World& _world) {
     GameObject& root = kit::MakeCanvas(_world, "GirlSelectOverlay", BGirlSelectOverlay::SortingOrder).gameObject();
-    UIImage* dim = MakeStretched(_world, root, "Background").gameObject().AddComponent<UIImage>();
-    dim->color = Dim;
-    // Blocks every tap to what lies below the picker.
-    dim->raycastTarget = true;
+    UIImage* dim = &MakeDimmer(_world, root);
 
     GameObject& drift = MakeStretched(_world, root, "Parallax").gameObject();
     UIImage& mote = MakePanel(_world, drift, "Mote", {}, {90.0f, 90.0f}, Mote, 0.0f);

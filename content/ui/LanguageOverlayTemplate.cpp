@@ -66,9 +66,7 @@ GameObject& BuildLanguageOverlay(World& _world) {
     const std::vector<engine::Language> languages = Localization::Current().Languages();
     GameObject& root = kit::MakeCanvas(_world, "Language Overlay", SortingOrder).gameObject();
     root.SetActive(false);
-    UIImage* dim = MakeStretched(_world, root, "Background").gameObject().AddComponent<UIImage>();
-    dim->color = Dim;
-    dim->raycastTarget = true;
+    UIImage* dim = &MakeDimmer(_world, root);
     const float listHeight = static_cast<float>(languages.size()) * (ButtonSize.y + ButtonGap);
     const Vec2 panelSize{ButtonSize.x + 200.0f, listHeight + HeaderHeight + 120.0f};
     GameObject& container = kit::MakeUiObject(_world, root, "Container", {0.5f, 0.5f}, {}, panelSize).gameObject();

@@ -114,9 +114,7 @@ RectTransform& BuildControlsPanel(World& _world, GameObject& _root, game::BContr
 
 GameObject& BuildOptionsOverlay(World& _world, GameObject& _languageOverlay) {
     GameObject& root = kit::MakeCanvas(_world, "Options Overlay", SortingOrder).gameObject();
-    UIImage* dim = MakeStretched(_world, root, "Background").gameObject().AddComponent<UIImage>();
-    dim->color = Dim;
-    dim->raycastTarget = true;
+    UIImage* dim = &MakeDimmer(_world, root);
     GameObject& drift = MakeStretched(_world, root, "Parallax").gameObject();
     UIImage& mote = MakePanel(_world, drift, "Mote", {}, {90.0f, 90.0f}, Mote, 0.0f);
     mote.shape = ImageShape::Circle;

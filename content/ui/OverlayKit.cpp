@@ -27,6 +27,13 @@ RectTransform& MakeStretched(World& _world, GameObject& _parent, const std::stri
     return rect;
 }
 
+UIImage& MakeDimmer(World& _world, GameObject& _root, Color _color) {
+    UIImage* dim = MakeStretched(_world, _root, "Background").gameObject().AddComponent<UIImage>();
+    dim->color = _color;
+    dim->raycastTarget = true;
+    return *dim;
+}
+
 UIImage& MakePanel(World& _world, GameObject& _parent, const std::string& _name, Vec2 _position, Vec2 _size,
                    Color _fill, float _radius) {
     RectTransform& rect = kit::MakeUiObject(_world, _parent, _name, Centre, _position, _size);

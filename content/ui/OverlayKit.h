@@ -31,6 +31,9 @@ inline constexpr engine::Color FadeBlack = engine::Color::Hex(0x03060d);
 
 // A UI object that fills its parent.
 engine::RectTransform& MakeStretched(engine::World& _world, engine::GameObject& _parent, const std::string& _name);
+// An overlay's "Background": dims the whole screen below it in _color and takes every tap aimed
+// at what lies below.
+engine::UIImage& MakeDimmer(engine::World& _world, engine::GameObject& _root, engine::Color _color = Dim);
 // A rounded rectangle centred at _position from the parent's centre.
 engine::UIImage& MakePanel(engine::World& _world, engine::GameObject& _parent, const std::string& _name,
                            engine::Vec2 _position, engine::Vec2 _size, engine::Color _fill, float _radius);

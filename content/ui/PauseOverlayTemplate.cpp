@@ -40,9 +40,7 @@ void Bind(Button& _button, const Ref<Pause>& _pause, void (Pause::*_action)(), b
 
 void BuildPauseOverlay(World& _world) {
     GameObject& root = kit::MakeCanvas(_world, "Pause Overlay", SortingOrder).gameObject();
-    UIImage* dim = MakeStretched(_world, root, "Background").gameObject().AddComponent<UIImage>();
-    dim->color = Dim;
-    dim->raycastTarget = true;
+    UIImage* dim = &MakeDimmer(_world, root);
 
     RectTransform& panel = kit::MakeUiObject(_world, root, "Right Panel", {1.0f, 0.5f}, {-60.0f, 0.0f}, PanelSize);
     GameObject& face = panel.gameObject();

@@ -137,9 +137,7 @@ std::shared_ptr<const SkeletonData> PrizeMachineSkeleton() {
 
 GameObject* BuildWinAPrize(World& _world) {
     GameObject& root = kit::MakeCanvas(_world, "WinAPrizeOverlay", PrizeMachineSortingOrder).gameObject();
-    UIImage* dim = MakeStretched(_world, root, "Background").gameObject().AddComponent<UIImage>();
-    dim->color = Dim;
-    dim->raycastTarget = true;
+    UIImage* dim = &MakeDimmer(_world, root);
     GameObject& container = kit::MakeUiObject(_world, root, "Container", Centre, {}, PanelSize).gameObject();
     MakeFramedPanel(_world, container, PanelSize, 8.0f, 56.0f);
     const float headerY = PanelSize.y / 2.0f - 90.0f;
@@ -186,9 +184,7 @@ GameObject* BuildWinAPrize(World& _world) {
 GameObject* BuildConfirmPrizeMachine(World& _world) {
     GameObject& root = kit::MakeCanvas(_world, "ConfirmPrizeMachineOverlay", PrizeConfirmSortingOrder).gameObject();
     root.SetActive(false);
-    UIImage* dim = MakeStretched(_world, root, "Background").gameObject().AddComponent<UIImage>();
-    dim->color = Dim;
-    dim->raycastTarget = true;
+    UIImage* dim = &MakeDimmer(_world, root);
     GameObject& container = kit::MakeUiObject(_world, root, "Container", Centre, {}, ConfirmPanelSize).gameObject();
     MakeFramedPanel(_world, container, ConfirmPanelSize, 8.0f, 48.0f);
     MakeTermLabel(_world, container, "PrizeMachine/ConfirmHeader", 56.0f, {0.0f, 170.0f}, {ConfirmPanelSize.x - 120.0f, 140.0f},

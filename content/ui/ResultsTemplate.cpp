@@ -157,9 +157,7 @@ RectTransform& WayOn(World& _world, GameObject& _container, const std::string& _
 GameObject* BuildResultsOverlay(World& _world) {
     GameObject& root = kit::MakeCanvas(_world, "ResultsOverlay", ResultsSortingOrder).gameObject();
     root.SetActive(false);
-    UIImage* dim = MakeStretched(_world, root, "Background").gameObject().AddComponent<UIImage>();
-    dim->color = Dim;
-    dim->raycastTarget = true;
+    UIImage* dim = &MakeDimmer(_world, root);
     GameObject& container = MakeStretched(_world, root, "Container").gameObject();
     MakePanel(_world, container, "Header Band", {0.0f, HeaderY}, {900.0f, 140.0f}, HeaderBand, 70.0f);
     MakeTermLabel(_world, container, "Results/Title", 72.0f, {0.0f, HeaderY}, {840.0f, 130.0f}, Cream).bold = true;

@@ -85,9 +85,7 @@ Inventory MakeInventory(World& _world, GameObject& _container, UIImage*& _coin, 
 
 game::BWorkbenchUI& BuildChipBench(World& _world) {
     GameObject& root = kit::MakeCanvas(_world, "Chip Bench", BenchSortingOrder).gameObject();
-    UIImage* dim = MakeStretched(_world, root, "Background").gameObject().AddComponent<UIImage>();
-    dim->color = Dim.WithAlpha(0.92f);
-    dim->raycastTarget = true;
+    UIImage* dim = &MakeDimmer(_world, root, Dim.WithAlpha(0.92f));
     GameObject& container = MakeStretched(_world, root, "Container").gameObject();
     MakeFramedPanel(_world, container, PanelSize, 8.0f, 56.0f);
     MakePanel(_world, container, "Header Band", {0.0f, HeaderY}, {PanelSize.x - 40.0f, 130.0f}, HeaderBand, 44.0f);

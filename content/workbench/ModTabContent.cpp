@@ -206,9 +206,7 @@ game::BModTab& BuildModTab(World& _world, GameObject& _content, float _width, fl
 
 game::BModUpgradeOverlay& BuildModUpgradeOverlay(World& _world) {
     GameObject& root = kit::MakeCanvas(_world, "Mod Upgrade Overlay", DialogSortingOrder).gameObject();
-    UIImage* dim = MakeStretched(_world, root, "Background").gameObject().AddComponent<UIImage>();
-    dim->color = Dim;
-    dim->raycastTarget = true;
+    UIImage* dim = &MakeDimmer(_world, root);
     GameObject& container = MakeStretched(_world, root, "Container").gameObject();
     MakeFramedPanel(_world, container, DialogSize, 8.0f, 56.0f);
     MakePanel(_world, container, "Header Band", {0.0f, 330.0f}, {DialogSize.x - 40.0f, 130.0f}, HeaderBand, 44.0f);

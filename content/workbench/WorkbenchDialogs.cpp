@@ -50,9 +50,7 @@ Layout MakeLayout(World& _world, GameObject& _parent, const std::string& _name, 
 
 game::BUpgradeConfirm& BuildUpgradeConfirm(World& _world) {
     GameObject& root = kit::MakeCanvas(_world, "UpgradeConfirm", ConfirmSortingOrder).gameObject();
-    UIImage* dim = overlay::MakeStretched(_world, root, "Background").gameObject().AddComponent<UIImage>();
-    dim->color = overlay::Dim;
-    dim->raycastTarget = true;
+    UIImage* dim = &overlay::MakeDimmer(_world, root);
     GameObject& container = overlay::MakeStretched(_world, root, "Container").gameObject();
     overlay::MakeFramedPanel(_world, container, PanelSize, 8.0f, 48.0f);
 
