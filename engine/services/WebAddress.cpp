@@ -26,6 +26,12 @@ std::string Part(CURLU* _url, CURLUPart _part) {
 
 }  // namespace
 
+std::string WebAddress::Scheme(const std::string& _address) {
+    const UrlHandle url(curl_url());
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, _address.c_str(), 0) != CURLUE_OK) return {};
+    return Part(url.get(), CURLUPART_SCHEME);
+}
+
 std::optional<std::string> WebAddress::ResolveWithin(const std::string& _base, const std::string& _relative) {
     const bool unsafe = std::any_of(_relative.begin(), _relative.end(), [](char _c) {
         const auto c = static_cast<unsigned char>(_c);

@@ -12,6 +12,8 @@ public:
     // would leave the base's scheme, host and port: a file served from one place cannot send the
     // game to fetch from another. Control characters and backslashes are refused too.
     static std::optional<std::string> ResolveWithin(const std::string& _base, const std::string& _relative);
+    // The address's scheme, lower-cased, or empty when it is not an absolute address.
+    static std::string Scheme(const std::string& _address);
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/AppName.h"
 #include "engine/core/Assert.h"
+#include "engine/services/WebAddress.h"
 
 namespace engine {
 
@@ -30,19 +31,6 @@ namespace {
 void InitialiseCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-// The address's scheme, lower-cased, or empty when it is not an absolute address.
-std::string SchemeOf(const std::string& _address) {
-    CURLU* url = curl_url();
-    std::string scheme;
-    if (curl_url_set(url, CURLUPART_URL, _address.c_str(), 0) == CURLUE_OK) {
-        char* part = nullptr;
-        if (curl_url_get(url, CURLUPART_SCHEME, &part, 0) == CURLUE_OK) scheme = part;
-        curl_free(part);
-    }
-    curl_url_cleanup(url);
-    return scheme;
 }
 
 std::size_t Receive(char* _data, std::size_t _size, std::size_t _count, void* _transfer) {
@@ -112,7 +100,7 @@ std::unique_ptr<WebDownload> WebDownload::Start(const std::string& _address, con
     InitialiseCurlOnce();
     auto transfer = std::make_shared<Transfer>();
     transfer->limits = _limits;
-    const std::string scheme = SchemeOf(_address);
+    const std::string scheme = WebAddress::Scheme(_address);
     if (scheme != "http" && scheme != "https") {
         transfer->Finish(scheme.empty() ? "'" + _address + "' is not an address"
                                         : "only http and https addresses are fetched, not " + scheme);
