@@ -68,7 +68,6 @@ void SdlPictureCache::BeginFrame(const engine::DrawList& _list) {
         identities.push_back(Identity(command));
         if (identities.back() != 0) current.insert(identities.back());
     }
-    ++frame;
 }
 
 std::size_t SdlPictureCache::SteadyRunEnd(std::size_t _index, std::size_t _end) const {
@@ -89,9 +88,7 @@ bool SdlPictureCache::Draw(const engine::DrawList& _list, std::size_t _begin, st
     const auto before = previousRuns.find(key);
     const int age = (before == previousRuns.end() ? 0 : before->second) + 1;
     currentRuns[key] = age;
-    Picture* picture = nullptr;
-    for (Picture& kept : pictures)
-        if (kept.key == key) picture = &kept;
+    Picture* picture = pictures.Find(key);
     if (!picture) {
         if (age < PaintAfterFrames) return false;
         double cost = RasterisedPixels(_list, _begin, _end, _width, _height);
@@ -102,12 +99,10 @@ bool SdlPictureCache::Draw(const engine::DrawList& _list, std::size_t _begin, st
         if (cost < MinimumCost) return false;
         Picture painted;
         if (!Paint(_list, _begin, _end, _width, _height, painted)) return false;
-        painted.key = key;
-        MakeRoom(static_cast<std::size_t>(painted.area.w) * static_cast<std::size_t>(painted.area.h), _width, _height);
-        pictures.push_back(std::move(painted));
-        picture = &pictures.back();
+        MakeRoom(painted.Pixels(), _width, _height);
+        heldPixels += painted.Pixels();
+        picture = &pictures.Insert(key, std::move(painted));
     }
-    picture->lastUsed = frame;
     lastCopies = 0;
     for (const Piece& piece : picture->pieces) {
         const SDL_Rect target{picture->area.x + piece.source.x, picture->area.y + piece.source.y, piece.source.w, piece.source.h};
@@ -120,15 +115,9 @@ bool SdlPictureCache::Draw(const engine::DrawList& _list, std::size_t _begin, st
 
 void SdlPictureCache::MakeRoom(std::size_t _pixels, int _width, int _height) {
     const std::size_t budget = static_cast<std::size_t>(BudgetScreens) * static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height);
-    const auto held = [this] {
-        std::size_t total = 0;
-        for (const Picture& picture : pictures) total += static_cast<std::size_t>(picture.area.w) * static_cast<std::size_t>(picture.area.h);
-        return total;
-    };
-    while (!pictures.empty() && held() + _pixels > budget) {
-        const auto oldest = std::min_element(pictures.begin(), pictures.end(),
-                                             [](const Picture& _a, const Picture& _b) { return _a.lastUsed < _b.lastUsed; });
-        pictures.erase(oldest);
+    while (pictures.Size() > 0 && (pictures.Size() >= MaxPictures || heldPixels + _pixels > budget)) {
+        heldPixels -= pictures.Oldest()->Pixels();
+        pictures.PopOldest();
     }
 }
 

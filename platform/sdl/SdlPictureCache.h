@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "platform/sdl/LruCache.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlHandles.h"
 
@@ -36,12 +37,14 @@ public:
     // is worth it and came in the frame before too; false when the caller is to draw the commands.
     bool Draw(const engine::DrawList& _list, std::size_t _begin, std::size_t _end, int _width, int _height);
 
-    std::size_t Pictures() const { return pictures.size(); }
+    std::size_t Pictures() const { return pictures.Size(); }
     // The copies the last Draw that returned true made.
     std::size_t LastCopies() const { return lastCopies; }
 
     // Kept pictures hold at most twice the target's pixels; the least recently used go first.
     static constexpr int BudgetScreens = 2;
+    // And never more than this many pictures.
+    static constexpr std::size_t MaxPictures = 256;
     // A run must cost at least this many pixels' worth of drawing (a triangle counting for its
     // setup) to be kept, and have been drawn in this many frames running: a figure that holds a
     // pose for a moment is not worth painting, a panel that stays is.
@@ -60,11 +63,10 @@ private:
         bool opaque = false;
     };
     struct Picture {
-        std::uint64_t key = 0;
         SDL_Rect area{};
         TexturePtr texture;
         std::vector<Piece> pieces;
-        std::uint64_t lastUsed = 0;
+        std::size_t Pixels() const { return static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h); }
     };
 
     // What a command shows, as a number; 0 when unknown (or a clip change).
@@ -80,14 +82,14 @@ private:
 
     SDL_Renderer* renderer;
     std::shared_ptr<SdlFonts> fonts;
-    std::vector<Picture> pictures;
+    LruCache<std::uint64_t, Picture> pictures{MaxPictures};
+    std::size_t heldPixels = 0;
     // This frame's command identities, and those of the frame before.
     std::vector<std::uint64_t> identities;
     std::unordered_set<std::uint64_t> previous, current;
     // The steady runs seen this frame and in the one before, with how many frames running they
     // have been seen.
     std::unordered_map<std::uint64_t, int> previousRuns, currentRuns;
-    std::uint64_t frame = 0;
     std::size_t lastCopies = 0;
 };
 

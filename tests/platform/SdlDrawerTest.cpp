@@ -554,4 +554,27 @@ TEST_F(SdlDrawerPictureTest, APictureIsCopiedInPiecesWithoutItsEmptyStretchesAnd
     EXPECT_LE(difference.pixels, 12 * 12);
 }
 
+TEST_F(SdlDrawerPictureTest, KeptPicturesStayWithinTheirBudgetTheLeastRecentlyUsedGoingFirst) {
+    // A steady run whose picture spans the whole canvas (two far corners), renewed again and again:
+    // each renewal paints a new picture, and no more than the budget's screens are ever kept.
+    const auto frame = [this](int _frame) {
+        list.Clear(Width, Height, Black);
+        AddRect(list, {static_cast<float>(_frame % 50), 60, 30, 30}, Blue);
+        for (int i = 0; i < 30; ++i) {
+            const float x = i < 15 ? 2.0f + static_cast<float>(i) : static_cast<float>(Width) - 40.0f + static_cast<float>(i - 15);
+            const float y = i < 15 ? 2.0f : static_cast<float>(Height) - 40.0f;
+            AddKeyedRect(list, {x, y, 20, 20}, Color::Hex(0x20a040), Color::Hex(0xa0ff40), keys[static_cast<std::size_t>(i)]);
+        }
+        canvas->Draw(list);
+    };
+    int f = 0;
+    for (int renewal = 0; renewal < 5; ++renewal) {
+        SCOPED_TRACE(renewal);
+        for (std::uint64_t& key : keys) key = DrawList::NewContentKey();
+        for (int i = 0; i < platform::SdlPictureCache::PaintAfterFrames + 1; ++i) frame(f++);
+        EXPECT_EQ(canvas->Drawer().LastCounts().vertices, 6u) << "the renewed run was not drawn from its picture";
+        EXPECT_LE(canvas->Drawer().KeptPictures(), static_cast<std::size_t>(platform::SdlPictureCache::BudgetScreens));
+    }
+}
+
 }  // namespace
