@@ -2,6 +2,7 @@
 
 #include "content/pickups/PickupArt.h"
 #include "content/pickups/PickupContent.h"
+#include "content/scenes/SceneKit.h"
 #include "content/pickups/PickupRigs.h"
 
 #include "engine/anim/BoneObjects.h"
@@ -32,13 +33,6 @@ game::NavEnvSoundEffectsData WorldMapSounds() {
     return sounds;
 }
 
-engine::ShapeRenderer* AddShapes(engine::World& _world, engine::GameObject& _parent, const char* _name, int _order) {
-    engine::GameObject* object = _world.CreateObject(_name, &_parent.transform());
-    auto* shapes = object->AddComponent<engine::ShapeRenderer>();
-    shapes->sortingOrder = _order;
-    return shapes;
-}
-
 // A pickup: the root takes taps, "Shadow" lies on the ground, "Visual" is the rig.
 template <class T>
 engine::GameObject* MakeCollectible(engine::World& _world, const char* _name,
@@ -50,7 +44,7 @@ engine::GameObject* MakeCollectible(engine::World& _world, const char* _name,
     collider->offset = {0.0f, 70.0f};
 
     engine::GameObject* shadow = _world.CreateObject("Shadow", &root->transform());
-    pickup_art::DrawShadow(*AddShapes(_world, *shadow, "ShadowArt", 0), 38.0f);
+    pickup_art::DrawShadow(kit::MakeShapes(_world, shadow, "ShadowArt", {}, 0), 38.0f);
 
     engine::GameObject* visual = _world.CreateObject("Visual", &root->transform());
     const auto rig = pickup_rigs::CollectibleRig();
@@ -58,7 +52,7 @@ engine::GameObject* MakeCollectible(engine::World& _world, const char* _name,
     engine::CreateBoneObjects(*visual, *rig);
     engine::Transform* body = visual->transform().Find("Body");
     engine::GameObject* art = _world.CreateObject("Art", body);
-    _draw(*AddShapes(_world, *art, "Shapes", 1));
+    _draw(kit::MakeShapes(_world, art, "Shapes", {}, 1));
 
     T* pickup = root->AddComponent<T>();
     pickup->visual = anim;
@@ -78,16 +72,16 @@ engine::GameObject* MakeStation(engine::World& _world, const char* _name,
     box->offset = {0.0f, 160.0f};
 
     engine::GameObject* shadow = _world.CreateObject("Shadow", &root->transform());
-    pickup_art::DrawShadow(*AddShapes(_world, *shadow, "ShadowArt", 0), 150.0f);
+    pickup_art::DrawShadow(kit::MakeShapes(_world, shadow, "ShadowArt", {}, 0), 150.0f);
 
     engine::GameObject* visual = _world.CreateObject("Visual", &root->transform());
     const auto rig = pickup_rigs::StationRig();
     auto* anim = visual->AddComponent<engine::SkeletalAnimation>(rig);
     engine::CreateBoneObjects(*visual, *rig);
     engine::Transform* body = visual->transform().Find("Body");
-    _draw(*AddShapes(_world, body->gameObject(), "Art", 1));
+    _draw(kit::MakeShapes(_world, &body->gameObject(), "Art", {}, 1));
     engine::GameObject* lit = _world.CreateObject("On", body);
-    _drawLit(*AddShapes(_world, *lit, "LitArt", 2));
+    _drawLit(kit::MakeShapes(_world, lit, "LitArt", {}, 2));
 
     T* station = root->AddComponent<T>();
     station->visual = anim;

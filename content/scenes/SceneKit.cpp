@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera2D.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +21,14 @@ GameObject& MakeCamera(World& _world, Color _background) {
     camera->tag = "MainCamera";
     camera->AddComponent<Camera2D>()->background = _background;
     return *camera;
+}
+
+ShapeRenderer& MakeShapes(World& _world, GameObject* _parent, const std::string& _name, Vec2 _position, int _order) {
+    GameObject* object = _world.CreateObject(_name, _parent ? &_parent->transform() : nullptr);
+    object->transform().localPosition = _position;
+    ShapeRenderer* shapes = object->AddComponent<ShapeRenderer>();
+    shapes->sortingOrder = _order;
+    return *shapes;
 }
 
 Canvas& MakeCanvas(World& _world, const std::string& _name, int _sortingOrder) {

@@ -45,37 +45,28 @@ constexpr Color Rock = Color::Hex(0x34404f);
 constexpr Color Moss = Color::Hex(0x4f9d69);
 constexpr Color Sand = Color::Hex(0xe3c98f);
 
-ShapeRenderer& AddShapes(World& _world, const std::string& _name, Vec2 _position, int _order,
-                         Transform* _parent = nullptr) {
-    GameObject* object = _world.CreateObject(_name, _parent);
-    object->transform().localPosition = _position;
-    ShapeRenderer* shapes = object->AddComponent<ShapeRenderer>();
-    shapes->sortingOrder = _order;
-    return *shapes;
-}
-
 void BuildSkyAndSea(World& _world) {
     // Wider than the design width, so wide windows see sky and sea to their edges too.
-    AddShapes(_world, "Sky", {0, 0}, 0).AddRect({-2600, -200, 5200, 800}, Fill::Vertical(Dusk, Night));
-    ShapeRenderer& sun = AddShapes(_world, "Sun", {560, 300}, 1);
+    kit::MakeShapes(_world, nullptr, "Sky", {0, 0}, 0).AddRect({-2600, -200, 5200, 800}, Fill::Vertical(Dusk, Night));
+    ShapeRenderer& sun = kit::MakeShapes(_world, nullptr, "Sun", {560, 300}, 1);
     sun.AddCircle({}, 150, Color::Hex(0xffb347, 0.18f)).AddCircle({}, 110, Color::Hex(0xffc46b, 0.35f)).AddCircle({}, 80, Color::Hex(0xffd98a));
     TweenScale(sun.transform(), 1.12f, 2.4f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 
     // Down past the design's bottom edge for the taller view a 4:3 screen gets.
-    AddShapes(_world, "Sea", {0, 0}, 2)
+    kit::MakeShapes(_world, nullptr, "Sea", {0, 0}, 2)
         .AddRect({-2600, -700, 5200, 560}, Fill::Vertical(SeaDeep, SeaTop))
         .AddRect({-2600, -900, 5200, 200}, SeaDeep);
     for (int row = 0; row < 3; ++row) {
         std::vector<Vec2> crest;
         for (int x = -2600; x <= 2600; x += 80) crest.push_back({static_cast<float>(x), (x / 80) % 2 == 0 ? 0.0f : 10.0f});
-        ShapeRenderer& wave = AddShapes(_world, "Wave", {0, -190.0f - row * 110.0f}, 3);
+        ShapeRenderer& wave = kit::MakeShapes(_world, nullptr, "Wave", {0, -190.0f - row * 110.0f}, 3);
         wave.AddPolyline(crest, 6.0f - row, Foam.WithAlpha(0.7f - row * 0.2f));
         TweenLocalMoveX(wave.transform(), row % 2 == 0 ? 80.0f : -80.0f, 2.0f + row * 0.5f)
             .SetEase(Ease::InOutSine)
             .SetLoops(-1, LoopType::Yoyo);
     }
     for (int i = 0; i < 4; ++i) {
-        ShapeRenderer& cloud = AddShapes(_world, "Cloud", {-1400.0f + i * 700.0f, 380.0f - (i % 2) * 90.0f}, 1);
+        ShapeRenderer& cloud = kit::MakeShapes(_world, nullptr, "Cloud", {-1400.0f + i * 700.0f, 380.0f - (i % 2) * 90.0f}, 1);
         const Color puff = Color::Hex(0xdfe9f5, 0.55f);
         cloud.AddEllipse({0, 0}, {150, 46}, puff).AddEllipse({-80, 22}, {80, 40}, puff).AddEllipse({70, 30}, {90, 46}, puff);
         TweenLocalMoveX(cloud.transform(), cloud.transform().localPosition.x + 500.0f, 14.0f + i * 3.0f)
@@ -85,7 +76,7 @@ void BuildSkyAndSea(World& _world) {
 }
 
 ShapeRenderer& BuildIsland(World& _world, Vec2 _position, float _width, float _bobSeconds) {
-    ShapeRenderer& island = AddShapes(_world, "Island", _position, 4);
+    ShapeRenderer& island = kit::MakeShapes(_world, nullptr, "Island", _position, 4);
     const float w = _width;
     island.AddPolygon({{-w * 0.5f, 0}, {w * 0.5f, 0}, {w * 0.36f, -w * 0.22f}, {0, -w * 0.34f}, {-w * 0.38f, -w * 0.2f}}, Rock)
         .AddEllipse({0, 0}, {w * 0.5f, w * 0.07f}, Sand)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/battle/EffectArt.h"
+#include "content/scenes/SceneKit.h"
 #include "content/world/RoomArt.h"
 #include "engine/core/World.h"
 #include "engine/render/ParticleEmitter.h"
@@ -41,12 +42,9 @@ constexpr int AmbientOrder = 300;
 Color Hex(std::uint32_t _rgb, float _a = 1.0f) { return Color::Hex(_rgb, _a); }
 
 ShapeRenderer& Shapes(World& _world, GameObject& _parent, const std::string& _name, int _order, Vec2 _at = {}) {
-    GameObject* object = _world.CreateObject(_name, &_parent.transform());
-    object->transform().localPosition = _at;
-    auto* shapes = object->AddComponent<ShapeRenderer>();
-    shapes->sortingLayer = game::SortingLayers::Background;
-    shapes->sortingOrder = _order;
-    return *shapes;
+    ShapeRenderer& shapes = kit::MakeShapes(_world, &_parent, _name, _at, _order);
+    shapes.sortingLayer = game::SortingLayers::Background;
+    return shapes;
 }
 
 // A ridge across one tile whose height repeats every tile width, so neighbouring tiles join
