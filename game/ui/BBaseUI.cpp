@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "game/util/BAudioManager.h"
 
@@ -34,6 +35,11 @@ void BBaseUI::PlayButtonBackwardSound() { PlayEffect(buttonBkwd, 0.5f); }
 void BBaseUI::PlayButtonBigSound() { PlayEffect(buttonBig, 1.0f); }
 void BBaseUI::PlayMenuInSound() { PlayEffect(menuIn, 1.0f); }
 void BBaseUI::PlayMenuOutSound() { PlayEffect(menuOut, 1.0f); }
+
+void BBaseUI::ShowSprite(engine::Button* _button, const std::shared_ptr<const engine::Image>& _sprite) {
+    if (!_button || !_sprite) return;
+    for (engine::UIImage* image : _button->gameObject().GetComponentsInChildren<engine::UIImage>(true)) image->sprite = _sprite;
+}
 
 void BBaseUI::OnUnSelect(engine::GameObject& _backing) {
     const std::vector<engine::UIText*> labels = _backing.GetComponentsInChildren<engine::UIText>();

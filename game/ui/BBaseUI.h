@@ -11,6 +11,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 }  // namespace engine
 
 namespace game {
@@ -49,6 +50,9 @@ public:
     // Deselection look of a list item: every label under _backing turns black; a backing without
     // labels is hidden instead.
     static void OnUnSelect(engine::GameObject& _backing);
+    // Every image of the button (its face and its icon) shows _sprite; nothing without one (a
+    // switch's on and off looks).
+    static void ShowSprite(engine::Button* _button, const std::shared_ptr<const engine::Image>& _sprite);
 
     // Remembers the enabled flag of every active button in the scene, then disables them all. A
     // snapshot already held is restored first, so nesting never leaves a button off for good.

@@ -37,12 +37,6 @@ constexpr float OpenDelay = 0.06f;
 constexpr float ParallaxInTime = 0.15f;
 constexpr float ParallaxOutTime = 0.3f;
 constexpr float BackgroundOutDelay = 0.15f;
-
-void ShowSprite(engine::Button* _button, const std::shared_ptr<const engine::Image>& _sprite) {
-    if (!_button || !_sprite) return;
-    for (engine::UIImage* image : _button->gameObject().GetComponentsInChildren<engine::UIImage>(true))
-        image->sprite = _sprite;
-}
 }  // namespace
 
 BOptionsAndSettingsOverlay* BOptionsAndSettingsOverlay::LaunchOptionsOverlay() {

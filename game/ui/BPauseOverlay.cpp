@@ -26,13 +26,6 @@ constexpr float MusicFadeTime = 0.3f;
 // The background starts fading once the panel has nearly left.
 constexpr float BackgroundOutDelay = 0.625f;
 
-// Every image of the button (its face and its icon) shows the sprite.
-void ShowSprite(engine::Button* _button, const std::shared_ptr<const engine::Image>& _sprite) {
-    if (!_button || !_sprite) return;
-    for (engine::UIImage* image : _button->gameObject().GetComponentsInChildren<engine::UIImage>(true))
-        image->sprite = _sprite;
-}
-
 void FadeMusic(float _volume) {
     BAudioManager* audio = BAudioManager::Instance();
     if (!audio) return;
