@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -127,23 +129,24 @@ void FocusNavigator::OnPhase(FramePhase _phase) {
 }
 
 FocusNavigator::Menu FocusNavigator::FindMenu() const {
-    Menu best;
-    std::optional<std::pair<PointerRouter::CanvasOrder, std::uint64_t>> bestRank;
+    // Highest first, so only the scopes down to the first with a pressable button are looked into.
+    using Rank = std::pair<PointerRouter::CanvasOrder, std::uint64_t>;
+    std::vector<std::pair<Rank, FocusScope*>> scopes;
     for (FocusScope* scope : world.FindObjectsOfType<FocusScope>()) {
         if (!scope->IsEnabled()) continue;
         const Canvas* canvas = RectTransform::RootCanvasOf(scope->gameObject());
         if (!canvas || !canvas->TakesHits() || canvas->Space() != RenderSpace::Screen) continue;
-        const std::pair rank{PointerRouter::HitOrder(*canvas), scope->EnabledOrder()};
-        if (bestRank && rank < *bestRank) continue;
+        scopes.push_back({{PointerRouter::HitOrder(*canvas), scope->EnabledOrder()}, scope});
+    }
+    std::ranges::sort(scopes, std::greater{}, [](const auto& _entry) { return _entry.first; });
+    for (const auto& [rank, scope] : scopes) {
         Menu menu{scope, {}};
         for (Button* button : scope->gameObject().GetComponentsInChildren<Button>())
             if (button->gameObject().GetComponentInParent<FocusScope>() == scope && Pressable(*button))
                 menu.buttons.push_back(button);
-        if (menu.buttons.empty()) continue;
-        best = std::move(menu);
-        bestRank = rank;
+        if (!menu.buttons.empty()) return menu;
     }
-    return best;
+    return {};
 }
 
 bool FocusNavigator::Pressable(Button& _button) const {
